@@ -1,0 +1,86 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/base/background_runner.h"
+#include "engine/services/answer_queue.h"
+#include "engine/services/device.h"
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Registration::Registration(Engine& engine) {
+    Require(current == nullptr, "A process runs one game at a time");
+    current = &engine;
+}
+
+Engine::Registration::~Registration() {
+    current = nullptr;
+}
+
+Engine::Engine(const Services& platform)
+    : services(&platform), answers(platform.Get<AnswerQueue>()), background(std::make_unique<BackgroundRunner>()) {
+    services.Provide(this);
+    services.Provide(&time);
+    services.Provide(&keys);
+    services.Provide<const Assets>(&assets);
+    services.Provide(background.get());
+    phrases.SetLanguage(platform.Get<const Device>().language);
+}
+
+Engine::~Engine() {
+    answers.Clear();
+}
+
+Engine& Engine::Current() {
+    Require(current != nullptr, "No game is running");
+    return *current;
+}
+
+void Engine::Load(const std::filesystem::path& dataFolder, const DataTypes& types) {
+    if (!std::filesystem::is_directory(dataFolder)) throw DataError(dataFolder.string(), "", "no such folder");
+    ForEachDataFile(dataFolder, "text", [this](const auto& file, const auto& text) { phrases.Load(file, text); });
+    assets.Load(dataFolder, types, phrases);
+    loader.LoadScene(types);
+}
+
+void Engine::Frame(float seconds) {
+    SetDeltaTime(std::clamp(seconds, 0.0f, FrameTime::maximumDeltaTime));
+    ++time.frameCount;
+    keys.BeginFrame();
+    answers.Deliver();
+
+    scene.Start();
+    for (fixedTimeOwed += time.deltaTime; fixedTimeOwed >= FrameTime::fixedDeltaTime;) {
+        fixedTimeOwed -= FrameTime::fixedDeltaTime;
+        scene.FixedUpdate();
+    }
+    scene.Update();
+    scene.ResumeRoutines();
+    scene.LateUpdate();
+
+    scene.FreeDestroyed();
+    keys.EndFrame();
+}
+
+void Engine::Pause(bool paused) {
+    SetDeltaTime(0);
+    scene.NotifyPause(paused);
+}
+
+void Engine::Quit() {
+    SetDeltaTime(0);
+    scene.NotifyQuit();
+}
+
+void Engine::SetDeltaTime(float seconds) {
+    // The upper bound keeps a runaway scale from turning one frame into endless fixed steps.
+    constexpr float fastestScale = 100;
+    time.unscaledDeltaTime = seconds;
+    time.deltaTime = seconds * std::clamp(time.timeScale, 0.0f, fastestScale);
+    time.unscaledTime += time.unscaledDeltaTime;
+    time.time += time.deltaTime;
+}

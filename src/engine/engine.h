@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/services.h"
+#include "engine/data/assets.h"
+#include "engine/data/scene_loader.h"
+#include "engine/input/keys.h"
+#include "engine/scene/scene.h"
+#include "engine/text/phrases.h"
+#include "engine/time/frame_time.h"
+
+class AnswerQueue;
+class BackgroundRunner;
+
+/// The state of one running game: its data, scene, time and input. Whoever owns it feeds it frames and notices.
+/// A process runs one at a time.
+class Engine {
+    /// First member, so that it is the last to go: behaviours may use `Current` while they are destroyed.
+    struct Registration {
+        explicit Registration(Engine& engine);
+        ~Registration();
+    } registration{*this};
+
+    std::vector<std::pair<TypeKey, std::shared_ptr<void>>> perGameObjects;
+
+public:
+    /// `platform` must provide `IClock`, `Random`, `const Device` and `AnswerQueue`, and must outlive the engine.
+    explicit Engine(const Services& platform);
+    ~Engine();
+
+    /// For code that has no other road to the engine, such as singletons. Systems use `Injected`.
+    static Engine& Current();
+
+    /// Reads the texts, the assets and the scene. Nothing runs until the scene is activated. Throws `DataError`.
+    void Load(const std::filesystem::path& dataFolder, const DataTypes& types);
+
+    /// Runs one frame that stands for that much real time.
+    void Frame(float seconds);
+    /// The application goes to the background or returns. Call it between frames.
+    void Pause(bool paused);
+    void Quit();
+
+    /// The one `T` of this game, made on first use.
+    template <class T>
+    T& PerGame() {
+        for (const auto& [key, object] : perGameObjects) {
+            if (key == typeKey<T>) return *static_cast<T*>(object.get());
+        }
+        auto object = std::make_shared<T>();
+        perGameObjects.emplace_back(typeKey<T>, object);
+        return *object;
+    }
+
+    /// The platform's services, this engine, and its `FrameTime`, `Keys`, `const Assets` and `BackgroundRunner`.
+    Services services;
+    FrameTime time;
+    Keys keys;
+    Phrases phrases;
+    Assets assets;
+    SceneLoader loader{*this};
+    Scene scene{*this, time};
+
+private:
+    void SetDeltaTime(float seconds);
+
+    AnswerQueue& answers;
+    /// After the scene, so that it is joined before any system ends.
+    std::unique_ptr<BackgroundRunner> background;
+    float fixedTimeOwed = 0;
+};

@@ -1,0 +1,113 @@
+#include "engine/reflect/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/errors.h"
+
+namespace {
+
+/// Builds the document as the library's own parser would, with the checks that it lacks.
+class StrictBuilder final : public Json::json_sax_t {
+public:
+    explicit StrictBuilder(std::string_view file) : file(file) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        for (const std::string& earlier : open.back().keys) {
+            if (earlier == name) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", name));
+        }
+        open.back().keys.push_back(std::move(name));
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        const std::string_view message = error.what();
+        throw DataError(file, "", message.substr(message.find("] ") + 2));
+    }
+
+    Json TakeDocument() { return std::move(document); }
+
+private:
+    static constexpr std::size_t deepestNesting = 100;
+
+    /// Members are gathered here first, because growing an ordered object copies every value in it.
+    struct Container {
+        bool isObject = false;
+        std::vector<std::string> keys;
+        Json::array_t values;
+    };
+
+    bool Add(Json value) {
+        if (open.empty()) {
+            document = std::move(value);
+        } else {
+            open.back().values.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(bool isObject) {
+        if (open.size() == deepestNesting) throw DataError(file, "", "nested too deeply");
+        open.emplace_back().isObject = isObject;
+        return true;
+    }
+
+    bool Close() {
+        Container closed = std::move(open.back());
+        open.pop_back();
+        if (!closed.isObject) return Add(std::move(closed.values));
+        Json::object_t members;
+        members.reserve(closed.keys.size());
+        for (std::size_t index = 0; index < closed.keys.size(); ++index) {
+            members.emplace_back(std::move(closed.keys[index]), std::move(closed.values[index]));
+        }
+        return Add(std::move(members));
+    }
+
+    std::string Place() const {
+        std::string place;
+        for (std::size_t depth = 0; depth + 1 < open.size(); ++depth) {
+            if (depth > 0) place += '/';
+            place += open[depth].isObject ? open[depth].keys.back() : std::to_string(open[depth].values.size());
+        }
+        return place;
+    }
+
+    std::string_view file;
+    std::vector<Container> open;
+    Json document;
+};
+
+}  // namespace
+
+Json ParseJson(std::string_view text, std::string_view file) {
+    StrictBuilder builder(file);
+    Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    return builder.TakeDocument();
+}
+
+void AppendJsonString(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            json += '\\';
+            json += character;
+        } else if (static_cast<unsigned char>(character) < ' ') {
+            json += fmt::format("\\u{:04x}", static_cast<int>(character));
+        } else {
+            json += character;
+        }
+    }
+    json += '"';
+}

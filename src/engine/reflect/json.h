@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+using Json = nlohmann::ordered_json;
+
+/// Parses JSON that may hold comments. Throws `DataError` naming `file` for bad syntax, a key that stands twice in
+/// one object, or nesting deep enough to endanger the stack.
+Json ParseJson(std::string_view text, std::string_view file = {});
+
+/// Appends `text` as a JSON string.
+void AppendJsonString(std::string& json, std::string_view text);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// What the game knows of the installation that it runs in.
+struct Device {
+    /// Stays the same for one home. Players quote it to support.
+    std::string uniqueIdentifier;
+    /// A two-letter code.
+    std::string language = "en";
+    std::string applicationVersion;
+    /// Developer keys and the overlay are allowed.
+    bool developerMode = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Texts by key that outlive the process. Changes are visible at once, and durable from `Flush` on.
+class IKeyValueStore {
+public:
+    virtual ~IKeyValueStore() = default;
+
+    virtual std::optional<std::string> Find(std::string_view key) const = 0;
+    virtual void SetString(std::string_view key, std::string text) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+
+    /// Writes every change since the last flush, or none of them: when it throws, they are dropped.
+    virtual void Flush() = 0;
+
+    bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const {
+        return Find(key).value_or(std::string(fallback));
+    }
+};

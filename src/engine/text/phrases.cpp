@@ -1,0 +1,50 @@
+#include "engine/text/phrases.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/base/errors.h"
+#include "engine/reflect/json.h"
+
+namespace {
+
+std::set<char> Placeholders(std::string_view text) {
+    std::set<char> indexes;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at - 1] == '{' && std::isdigit(static_cast<unsigned char>(text[at]))) indexes.insert(text[at]);
+    }
+    return indexes;
+}
+
+}  // namespace
+
+void Phrases::Load(std::string_view file, std::string_view json) {
+    const Json table = ParseJson(json, file);
+    if (!table.is_object()) throw DataError(file, "", "expected an object of phrases");
+    for (const auto& [key, translations] : table.items()) {
+        const auto [entry, isNew] = texts.try_emplace(key);
+        if (!isNew) throw DataError(file, key, "another file already has this phrase");
+        for (std::size_t index = 0; index < languages.size(); ++index) {
+            const auto text = translations.find(std::string(languages[index]));
+            if (text == translations.end() || !text->is_string() || *text == "") {
+                throw DataError(file, key, fmt::format("no \"{}\" text", languages[index]));
+            }
+            entry->second[index] = text->get<std::string>();
+            if (Placeholders(entry->second[index]) != Placeholders(entry->second[0])) {
+                throw DataError(file, key, "the translations differ in their placeholders");
+            }
+        }
+        if (translations.size() != languages.size()) throw DataError(file, key, "unknown language");
+    }
+}
+
+void Phrases::SetLanguage(std::string_view code) {
+    language = static_cast<std::size_t>(std::ranges::find(languages, code) - languages.begin()) % languages.size();
+}
+
+const std::string* Phrases::Find(std::string_view key) const {
+    const auto entry = texts.find(key);
+    return entry == texts.end() ? nullptr : &entry->second[language];
+}
