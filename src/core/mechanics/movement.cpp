@@ -1,0 +1,87 @@
+#include "core/mechanics/movement.h"
+
+#include "core/catalog.h"
+#include "core/components.h"
+#include "economy/modifiers/components.h"
+#include "engine/paths/spline.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_time.h"
+
+void AdvanceAlongPath(SplineInfoComponent& place, double speed, float seconds) {
+    place.currentDistance += static_cast<float>(speed * seconds);
+    if (place.spline->IsClosed() && place.currentDistance > place.totalDistance) {
+        place.currentDistance -= place.totalDistance;
+    }
+}
+
+void PlaceOnPath(SceneObject& object, const Spline& path, float distance) {
+    const SplineSample sample = path.AtDistance(distance);
+    object.SetPosition(sample.position);
+    if (sample.forward != Vector3(0)) object.SetRotation(sample.Rotation());
+}
+
+namespace {
+
+void Bind(SplineInfoComponent& place, const SplineComponent& path) {
+    place.spline = path.spline;
+    place.totalDistance = path.spline->CalculateLength();
+}
+
+/// A save holds only the distance, so the restore has emptied the rest.
+class LoadSplineInitSystem final : public IInitSystem {
+public:
+    void Init() override {
+        for (auto [entity, path, place] : onPaths) Bind(place, path);
+    }
+
+private:
+    EntityFilter<SplineComponent, SplineInfoComponent> onPaths{this};
+};
+
+class SplineHandler final : public IRunSystem {
+public:
+    void Run() override {
+        for (auto [entity, path] : newOnPaths) Bind(entity.Set<SplineInfoComponent>(), path);
+        for (auto [entity, place, start] : starting) {
+            place.currentDistance = start.startDistance;
+            entity.Remove<StartDistanceComponent>();
+        }
+    }
+
+private:
+    EntityFilter<SplineComponent, Without<SplineInfoComponent>> newOnPaths{this};
+    EntityFilter<SplineInfoComponent, StartDistanceComponent, With<SplineComponent>> starting{this};
+};
+
+class MovementRunSystem final : public IRunSystem {
+public:
+    void Run() override {
+        for (auto [entity, speed, place, link] : movers) {
+            AdvanceAlongPath(place, speed.CurrentValue, time->deltaTime);
+            if (link.gameObject) PlaceOnPath(*link.gameObject, *place.spline, place.currentDistance);
+        }
+    }
+
+private:
+    EntityFilter<SpeedComponent, SplineInfoComponent, EntityObjectComponent, MovementState,
+                 Without<LockComponent, MovementOverrideState>>
+        movers{this};
+    Injected<FrameTime> time{this};
+};
+
+void CheckPaths(const Assets& /*assets*/, const Scene& scene) {
+    for (const Spline* path : scene.Root().GetBehavioursInChildren<Spline>()) {
+        if (!(path->CalculateLength() > 0)) path->object.FailData("the path has no length");
+    }
+}
+
+}  // namespace
+
+void RegisterMovement(Catalog& catalog) {
+    catalog.AddBehaviour<Spline>();
+    catalog.dataChecks.push_back(CheckPaths);
+    SystemRegistry& systems = catalog.systems;
+    systems.Add<SplineHandler>(SystemsGroupsType::Default).UpdateBefore("MovementRunSystem");
+    systems.Add<MovementRunSystem>(SystemsGroupsType::Default);
+    systems.Add<LoadSplineInitSystem>(LoadingSystemGroupsType::GameLoading);
+}

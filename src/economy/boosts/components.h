@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ecs/component.h"
+
+// Boosts
+
+TAG(BoostComponent, Marks::None);
+TAG(BoostDataComponent, Marks::SharedDataComponent);
+TAG(BoostsComponent, Marks::IdentifierMainComponent);
+TAG(BoostsDataComponent, Marks::SharedDataComponent);
+TAG(BoostActivateEvent, Marks::EventComponent);
+TAG(BoostDestroyEvent, Marks::EventComponent);
+TAG(BoostNotActivatedEvent, Marks::EventComponent);
+TAG(StoppedState, Marks::UnSavableComponent);
+
+// Extra income
+
+TAG(ExtraIncomeAdsComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
+TAG(ExtraIncomeBuffComponent, Marks::IdentifierComponent);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ecs/component.h"
+
+// Daily packs
+
+TAG(DailyPackCompleteEvent, Marks::EventComponent);
+TAG(DailyPackCompleteState, Marks::None);
+TAG(DailyPackComponent, Marks::IdentifierMainComponent);
+TAG(DailyPackIndexComponent, Marks::None);
+TAG(DailyPackPurchaseComponent, Marks::None);
+TAG(DailyPackReadyToCollectState, Marks::None);
+TAG(DailyPacksManagerComponent, Marks::IdentifierMainComponent);
+
+// Roulette
+
+TAG(SpinCountChangedEvent, Marks::EventComponent);
+TAG(SpinEndEvent, Marks::EventComponent);
+TAG(RouletteComponent, Marks::IdentifierMainComponent);
+TAG(SpinCountComponent, Marks::None);
+TAG(SpinTotalComponent, Marks::UnSavableComponent);
+
+// The shop
+
+TAG(ConnectedPacksComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+TAG(DiamondPackComponent, Marks::IdentifierMainComponent);
+TAG(DiamondPackTypeComponent, Marks::IdentifierComponent);
+TAG(LootBoxAmountChangedEvent, Marks::EventComponent);
+TAG(LootBoxBuyEvent, Marks::EventComponent);
+TAG(LootBoxOpenEvent, Marks::EventComponent | Marks::AutoInitFilter);
+TAG(ShopPackBuyEvent, Marks::EventComponent);
+TAG(ComboOfferPurchaseComponent, Marks::IdentifierMainComponent);
+TAG(ExtraIncomePurchaseComponent, Marks::IdentifierMainComponent);
+TAG(ExtraOfflinePurchaseComponent, Marks::IdentifierMainComponent);
+TAG(NoAdsPurchaseComponent, Marks::IdentifierMainComponent);
+TAG(LootBoxComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
+TAG(LootBoxPremiumComponent, Marks::IdentifierMainComponent);
+TAG(MoneyPackComponent, Marks::IdentifierMainComponent);
+TAG(MoneyPackTypeComponent, Marks::IdentifierComponent);
+TAG(PremiumPackComponent, Marks::IdentifierMainComponent);
+TAG(PremiumPackTypeComponent, Marks::IdentifierComponent);
+TAG(ShopComponent, Marks::None);
+TAG(ShopPackComponent, Marks::UnSavableComponent);
+TAG(WatchAndGetComponent, Marks::SharedDataComponent);
+
+// Offers
+
+TAG(SpecialExtraIncomePackComponent, Marks::IdentifierMainComponent);
+TAG(SpecialExtraOfflinePackComponent, Marks::IdentifierMainComponent);
+TAG(SpecialNoAdsPackComponent, Marks::IdentifierMainComponent);
+TAG(SpecialOfferIAPManagerPackComponent, Marks::None);
+TAG(SpecialOfferIAPManagersComponent, Marks::SharedDataComponent);
+TAG(RepeatDaysComponent, Marks::SharedDataComponent);
+TAG(SaleComponent, Marks::UnSavableComponent);
+TAG(ShowDayComponent, Marks::None);
+TAG(SpecialItemsComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+TAG(SpecialOfferAdvancedPackComponent, Marks::IdentifierMainComponent);
+TAG(SpecialOfferBackgroundComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+TAG(SpecialOfferBeginnersPackComponent, Marks::IdentifierMainComponent);
+TAG(SpecialOfferBeginnersPackTypeComponent, Marks::IdentifierComponent);
+TAG(SpecialOfferCapComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+TAG(SpecialOfferPremiumPackComponent, Marks::None);

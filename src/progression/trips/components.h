@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ecs/component.h"
+
+TAG(BusinessTripComponent, Marks::None);
+TAG(BusinessTripsComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
+TAG(BusinessTripsInfoComponent, Marks::None);
+TAG(BusinessTripCompleteEvent, Marks::EventComponent);
+TAG(BusinessTripRewardGenerateEvent, Marks::EventComponent);
+TAG(BusinessTripRewardReceiveEvent, Marks::EventComponent);
+TAG(BusinessTripStartEvent, Marks::EventComponent);
+TAG(BusinessTripsGenerateEvent, Marks::EventComponent);
+TAG(BusinessTripActiveState, Marks::None);
+TAG(BusinessTripCompletedState, Marks::None);
+TAG(BusinessTripProgressState, Marks::None);
+TAG(BusinessTripRewardGeneratedState, Marks::None);
+TAG(BusinessTripsActiveTripState, Marks::None);
+TAG(BusinessTripsGeneratedState, Marks::None);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/ecs/component.h"
+
+// Settings
+
+TAG(SettingsComponent, Marks::IdentifierMainComponent);
+TAG(SettingsScreenShowEvent, Marks::EventComponent);
+TAG(TechOfflineEvent, Marks::EventComponent);
+
+// Business trips
+
+TAG(BusinessTripsScreenRef, Marks::SharedDataComponent);
+TAG(BusinessTripsScreenShowEvent, Marks::EventComponent);
+TAG(SelectManagerScreenShowEvent, Marks::EventComponent | Marks::SharedDataComponent);
+TAG(SelectTripScreenShowEvent, Marks::EventComponent);
+TAG(RewardReceiveScreenRef, Marks::SharedDataComponent);
+TAG(SelectManagerScreenRef, Marks::SharedDataComponent);
+TAG(SelectTripScreenRef, Marks::SharedDataComponent);
+
+// The city builder
+
+TAG(BuildingCreatingScreenRef, Marks::SharedDataComponent);
+TAG(CityBuilderScreenRef, Marks::SharedDataComponent);
+TAG(CityBuilderScreenHideEvent, Marks::EventComponent);
+TAG(CityBuilderScreenShowEvent, Marks::EventComponent);
+TAG(CityBuilderShowSimpleTabEvent, Marks::EventComponent);
+TAG(CityBuilderShowSpecialTabEvent, Marks::EventComponent);
+TAG(CityBuilderShowUniqueTabEvent, Marks::EventComponent);
+TAG(UniqueState, Marks::None);
+
+// Daily packs
+
+TAG(DailyOfferScreenShowEvent, Marks::EventComponent);
+TAG(DailyPackScreenShowEvent, Marks::EventComponent);
+
+// Boosts
+
+TAG(BoostViewRef, Marks::SharedDataComponent);
+TAG(BoostsViewRef, Marks::SharedDataComponent);
+
+// The main menu
+
+TAG(HideMainMenuButtonsEvent, Marks::EventComponent);
+TAG(HideMainMenuScreenEvent, Marks::EventComponent);
+TAG(SetShowMainActionButtonEvent, Marks::EventComponent);
+TAG(ShowMainMenuButtonsEvent, Marks::EventComponent);
+TAG(ShowMainMenuScreenEvent, Marks::EventComponent);
+TAG(MainMenuScreenRef, Marks::SharedDataComponent);
+TAG(MainActionButtonsHidedState, Marks::None);
+
+// Managers and research
+
+TAG(SalesManagerScreenShowEvent, Marks::EventComponent);
+TAG(SalesManagerScreenRef, Marks::SharedDataComponent);
+TAG(ResearchScreenShowEvent, Marks::EventComponent);
+TAG(ResearchCargoViewRef, Marks::SharedDataComponent);
+TAG(ResearchScreenRef, Marks::SharedDataComponent);
+
+// Roulette, shop and purchases
+
+TAG(RouletteScreenShowEvent, Marks::EventComponent);
+TAG(ShopScreenShowEvent, Marks::EventComponent);
+TAG(ShopScreenTabSelectEvent, Marks::EventComponent);
+TAG(ShopTabShowEvent, Marks::EventComponent);
+TAG(SpecialOfferScreenShowEvent, Marks::EventComponent);
+TAG(ExtraIncomeShowEvent, Marks::EventComponent);
+TAG(ExtraOfflineShowEvent, Marks::EventComponent);
+TAG(NoAdsShowEvent, Marks::EventComponent);
+
+// The special project and quests
+
+TAG(SpecialProjectScreenHideEvent, Marks::EventComponent);
+TAG(SpecialProjectScreenShowEvent, Marks::EventComponent);
+TAG(QuestScreenHideEvent, Marks::EventComponent);
+TAG(QuestScreenShowEvent, Marks::EventComponent);
+
+// Trading cities
+
+TAG(TotalIncomeScreenShowEvent, Marks::EventComponent);
+TAG(TradingCityNavigateEvent, Marks::EventComponent);
+TAG(TradingCityScreenHideEvent, Marks::EventComponent);
+TAG(TradingCityScreenShowEvent, Marks::EventComponent);
+TAG(TradingCityScreenShowNextEvent, Marks::EventComponent);
+TAG(TradingCityScreenShowPreviousEvent, Marks::EventComponent);
+TAG(TradingCityDeliveryViewRef, Marks::SharedDataComponent);
+TAG(TradingCityFactoryViewRef, Marks::SharedDataComponent);
+TAG(TradingCityScreenConfigComponent, Marks::IdentifierMainComponent);
+TAG(TradingCityScreenRef, Marks::SharedDataComponent);
+TAG(TradingCityScreenShowHideButtonsComponent, Marks::None);
+TAG(TradingCityTransportViewRef, Marks::SharedDataComponent);
+TAG(TradingCityViewRef, Marks::SharedDataComponent);
+
+// The tutorial
+
+TAG(TutorialMessageBoxHideEvent, Marks::EventComponent);
+TAG(TutorialMessageBoxShowEvent, Marks::EventComponent);
+TAG(TutorialTaskBoxHideEvent, Marks::EventComponent);
+TAG(TutorialTaskBoxShowEvent, Marks::EventComponent);
+
+// World labels
+
+TAG(HideWorldUIEvent, Marks::EventComponent);
+TAG(ShowWorldUIEvent, Marks::EventComponent);
+TAG(CityWorldViewRef, Marks::SharedDataComponent);
+TAG(FactoryWorldViewRef, Marks::SharedDataComponent);
