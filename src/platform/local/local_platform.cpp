@@ -1,0 +1,34 @@
+#include "platform/local/local_platform.h"
+
+#include <random>
+
+#include "engine/base/files.h"
+
+namespace {
+
+/// In a file of its own, so that it outlives a reset of the store.
+std::string DeviceIdentifier(const std::filesystem::path& file) {
+    constexpr std::size_t digits = 32;
+    std::string identifier = std::filesystem::exists(file) ? ReadFile(file) : "";
+    if (identifier.size() == digits && identifier.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        return identifier;
+    }
+    std::random_device entropy;
+    identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    ReplaceFile(file, identifier);
+    return identifier;
+}
+
+}  // namespace
+
+LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
+    : home(options.home),
+      store(options.home / "store.sqlite"),
+      device{DeviceIdentifier(options.home / "device-id"), options.language, TENCITIES_VERSION, options.developerMode},
+      random(options.seed) {
+    services.Provide(&clock);
+    services.Provide<IKeyValueStore>(&store);
+    services.Provide<const Device>(&device);
+    services.Provide(&random);
+    services.Provide(&answers);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/base/random.h"
+#include "engine/base/services.h"
+#include "engine/services/answer_queue.h"
+#include "engine/services/device.h"
+#include "engine/time/clock.h"
+#include "platform/local/home.h"
+#include "platform/local/sqlite_store.h"
+
+struct PlatformOptions {
+    std::filesystem::path home;
+    std::string language = "en";
+    bool developerMode = false;
+    std::uint64_t seed = 1;
+};
+
+/// Everything that a `Game` needs from outside, kept in the files of one home. Nothing here uses the network.
+class LocalPlatform {
+public:
+    /// Throws, with a message for the player, when the home cannot be used.
+    LocalPlatform(const PlatformOptions& options, IClock& clock);
+
+    /// Hand these to the game. Providing a service again replaces it, which is how tests make one misbehave.
+    Services services;
+
+    Home home;
+    SqliteStore store;
+    Device device;
+    Random random;
+    AnswerQueue answers;
+};

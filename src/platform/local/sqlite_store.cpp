@@ -1,0 +1,138 @@
+#include "platform/local/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SqliteError : public std::runtime_error {
+public:
+    explicit SqliteError(sqlite3* database)
+        : std::runtime_error(fmt::format("the store cannot be used: {}", sqlite3_errmsg(database))),
+          code(sqlite3_errcode(database)) {}
+
+    /// The statements here are fixed, so a plain error can only mean a table or a format that is not ours.
+    bool MeansDamagedFile() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+private:
+    int code;
+};
+
+class Statement {
+public:
+    /// The arguments must outlive the statement.
+    Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> arguments = {})
+        : database(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) throw SqliteError(database);
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    /// True while there is a row.
+    bool Step() {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(database);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Column(int index) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement, index)) : std::string();
+    }
+
+private:
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+}  // namespace
+
+SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
+    try {
+        Open();
+    } catch (const SqliteError& error) {
+        if (!error.MeansDamagedFile()) throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        Log::Error("[SAVE] {}: {}", file.string(), error.what());
+        database.reset();
+        stored.clear();
+        MoveAside();
+        Open();
+    }
+}
+
+void SqliteStore::Open() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    database.reset(opened);
+    if (result != SQLITE_OK) throw SqliteError(opened);
+    Statement(opened, "PRAGMA synchronous = EXTRA").Step();
+    Statement(opened, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
+    for (Statement rows(opened, "SELECT key, value FROM entries"); rows.Step();)
+        stored[rows.Column(0)] = rows.Column(1);
+}
+
+void SqliteStore::MoveAside() const {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, aside);
+    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal))
+        fs::rename(journal, aside + "-journal");
+    Log::Warning("[SAVE] The damaged store is kept as {}", aside);
+}
+
+std::optional<std::string> SqliteStore::Find(std::string_view key) const {
+    if (const auto change = changes.find(key); change != changes.end()) return change->second;
+    if (const auto entry = stored.find(key); entry != stored.end()) return entry->second;
+    return std::nullopt;
+}
+
+void SqliteStore::SetString(std::string_view key, std::string text) {
+    changes[std::string(key)] = std::move(text);
+}
+
+void SqliteStore::DeleteKey(std::string_view key) {
+    changes[std::string(key)] = std::nullopt;
+}
+
+void SqliteStore::DeleteAll() {
+    changes.clear();
+    for (const auto& entry : stored) DeleteKey(entry.first);
+}
+
+void SqliteStore::Flush() {
+    if (changes.empty()) return;
+    auto written = std::exchange(changes, {});
+    try {
+        Statement(database.get(), "BEGIN IMMEDIATE").Step();
+        for (const auto& [key, text] : written) {
+            if (text) {
+                Statement(database.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *text}).Step();
+            } else {
+                Statement(database.get(), "DELETE FROM entries WHERE key = ?", {key}).Step();
+            }
+        }
+        Statement(database.get(), "COMMIT").Step();
+    } catch (const SqliteError&) {
+        // It fails harmlessly when the error has ended the transaction already.
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    for (auto& [key, text] : written) {
+        if (text) {
+            stored[key] = std::move(*text);
+        } else {
+            stored.erase(key);
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "drive/driver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "engine/base/background_runner.h"
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tencities-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.clock) {
+    if (options.platform.home.empty()) options.platform.home = temporaryHome.emplace().Path();
+    if (options.data.empty()) options.data = FindDataFolder();
+    AddLifeCommands(*this);
+    AddWorldCommands(*this);
+}
+
+std::string Driver::Execute(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.AtEnd() || Trim(line).starts_with('#')) return {};
+    const std::string_view name = arguments.Word("the command");
+    const auto command = commands.find(name);
+    Require(command != commands.end(), "unknown command \"{}\"", name);
+    std::string output = command->second(*this, arguments);
+    arguments.RequireEnd();
+    return output;
+}
+
+void Driver::RunScript(std::istream& script, std::ostream& output) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            output << Execute(line) << std::flush;
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}: {}: {}", number, Trim(line), error.what()));
+        }
+    }
+}
+
+void Driver::Launch() {
+    Require(!game, "the game is already running");
+    platform.reset();
+    // A restart must not repeat the draws of the run before it.
+    Platform().random = Random(options.platform.seed + (launches++ << 32));
+    if (onLaunch) onLaunch(*platform);
+    game = std::make_unique<Game>(platform->services, options.data);
+}
+
+void Driver::Start() {
+    constexpr int patienceSeconds = 120;
+    Launch();
+    for (double waited = 0; game->IsLoading(); waited += defaultStep) {
+        Require(waited < patienceSeconds, "the game is still loading after {} s", patienceSeconds);
+        Frame();
+    }
+}
+
+void Driver::Frame(double seconds) {
+    Engine& engine = GetGame().engine;
+    clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
+    engine.Frame(static_cast<float>(seconds));
+    engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+}
+
+void Driver::Run(double seconds, double step, const std::function<void()>& beforeFrame) {
+    Require(seconds >= 0, "time cannot run backwards");
+    Require(step > 0 && step <= FrameTime::maximumDeltaTime, "a frame must last more than 0 s and at most 1/3 s");
+    for (double frames = std::ceil(seconds / step - 1e-6); frames > 0; --frames) {
+        if (beforeFrame) beforeFrame();
+        Frame(step);
+    }
+}
+
+void Driver::Away(double seconds) {
+    GetGame().engine.Pause(true);
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    GetGame().engine.Pause(false);
+}
+
+void Driver::Quit() {
+    GetGame().engine.Quit();
+    Kill();
+}
+
+void Driver::Kill() {
+    GetGame();
+    game.reset();
+    platform.reset();
+}
+
+Game& Driver::GetGame() const {
+    Require(game != nullptr, "the game is not running");
+    return *game;
+}
+
+LocalPlatform& Driver::Platform() {
+    if (!platform) platform = std::make_unique<LocalPlatform>(options.platform, clock);
+    return *platform;
+}

@@ -1,0 +1,62 @@
+// Lines that start, run and end the game, and those that need no game.
+
+#include "drive/driver.h"
+
+namespace {
+
+Driver::Command Silent(void (*action)(Driver&, Arguments&)) {
+    return [action](Driver& driver, Arguments& arguments) {
+        action(driver, arguments);
+        return std::string();
+    };
+}
+
+void Run(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Number("SECONDS");
+    driver.Run(seconds, arguments.NumberOr("STEP", Driver::defaultStep));
+}
+
+void MoveClock(Driver& driver, Arguments& arguments) {
+    Require(!driver.IsRunning(), "the game is running: use \"away\"");
+    driver.clock.Advance(TimeSpan::FromSeconds(arguments.Number("SECONDS")));
+}
+
+void Key(Driver& driver, Arguments& arguments) {
+    Require(arguments.Word("the key") == "back", "the only key is \"back\"");
+    driver.GetGame().engine.keys.Press(KeyCode::Escape);
+    driver.Frame();
+}
+
+std::string Store(Driver& driver, Arguments& arguments) {
+    const std::string_view action = arguments.Word("get or set");
+    Require(action == "get" || action == "set", "expected get or set, not \"{}\"", action);
+    const std::string_view key = arguments.Word("KEY");
+    IKeyValueStore& store = driver.Platform().store;
+    if (action == "get") return store.GetString(key) + "\n";
+    store.SetString(key, std::string(arguments.Rest()));
+    store.Flush();
+    return {};
+}
+
+void Expect(Driver& driver, Arguments& arguments) {
+    const std::string_view rest = arguments.Rest();
+    const std::size_t sign = rest.find(" ==");
+    Require(sign != std::string_view::npos, "expected LINE == TEXT");
+    const std::string printed = driver.Execute(rest.substr(0, sign));
+    Require(Trim(printed) == Trim(rest.substr(sign + 3)), "it printed \"{}\"", Trim(printed));
+}
+
+}  // namespace
+
+void AddLifeCommands(Driver& driver) {
+    auto& commands = driver.commands;
+    commands["start"] = Silent([](Driver& self, Arguments&) { self.Start(); });
+    commands["run"] = Silent(Run);
+    commands["away"] = Silent([](Driver& self, Arguments& arguments) { self.Away(arguments.Number("SECONDS")); });
+    commands["quit"] = Silent([](Driver& self, Arguments&) { self.Quit(); });
+    commands["kill"] = Silent([](Driver& self, Arguments&) { self.Kill(); });
+    commands["clock"] = Silent(MoveClock);
+    commands["key"] = Silent(Key);
+    commands["store"] = Store;
+    commands["expect"] = Silent(Expect);
+}
