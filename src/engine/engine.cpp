@@ -60,6 +60,7 @@ void Engine::Frame(float seconds) {
     }
     scene.Update();
     scene.ResumeRoutines();
+    tweens.Update(time);
     scene.LateUpdate();
 
     scene.FreeDestroyed();

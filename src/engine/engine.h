@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/phrases.h"
 #include "engine/time/frame_time.h"
+#include "engine/tween/tween.h"
 
 class AnswerQueue;
 class BackgroundRunner;
@@ -42,6 +43,9 @@ public:
     /// The application goes to the background or returns. Call it between frames.
     void Pause(bool paused);
     void Quit();
+    /// The game asks its owner to call `Quit` and end it.
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
 
     /// The one `T` of this game, made on first use.
     template <class T>
@@ -59,6 +63,7 @@ public:
     FrameTime time;
     Keys keys;
     Phrases phrases;
+    Tweens tweens;
     Assets assets;
     SceneLoader loader{*this};
     Scene scene{*this, time};
@@ -70,4 +75,5 @@ private:
     /// After the scene, so that it is joined before any system ends.
     std::unique_ptr<BackgroundRunner> background;
     float fixedTimeOwed = 0;
+    bool quitRequested = false;
 };

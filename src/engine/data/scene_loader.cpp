@@ -62,6 +62,10 @@ private:
         std::string place;
     };
 
+    static bool NamesBehaviour(std::string_view key) {
+        return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+    }
+
     static std::string NameOf(const DataReader& node) {
         for (const char* key : {"name", "template"}) {
             if (node.Has(key)) return node.Member(key).Text();
@@ -70,10 +74,16 @@ private:
     }
 
     bool Build(SceneObject& object, const DataReader& node, bool active) {
-        if (node.Has("template")) active = BuildTemplate(object, TemplateAt(node.Member("template")), active);
+        if (node.Has("template")) {
+            // The node's own classes come first, so that the template can configure them through a base class.
+            node.ForEachMember([&](const std::string& key, const DataReader& value) {
+                if (NamesBehaviour(key)) TypeNamed(key, value).getOrAdd(object);
+            });
+            active = BuildTemplate(object, TemplateAt(node.Member("template")), active);
+        }
         object.sourceFile = node.source.file;
         node.ForEachMember([&](const std::string& key, const DataReader& value) {
-            if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+            if (NamesBehaviour(key)) {
                 AddBehaviour(object, key, value);
             } else if (key == "active") {
                 active = value.As<bool>();
@@ -112,10 +122,15 @@ private:
         return *source;
     }
 
-    void AddBehaviour(SceneObject& object, std::string_view className, const DataReader& fields) {
+    const DataTypes::BehaviourType& TypeNamed(std::string_view className, const DataReader& place) const {
         const auto type = std::ranges::find(types.behaviours, className, &DataTypes::BehaviourType::name);
-        if (type == types.behaviours.end()) fields.Fail(fmt::format("unknown behaviour \"{}\"", className));
-        unread.push_back({&type->getOrAdd(object), &type->fields(), &fields.json, fields.source.file,
+        if (type == types.behaviours.end()) place.Fail(fmt::format("unknown behaviour \"{}\"", className));
+        return *type;
+    }
+
+    void AddBehaviour(SceneObject& object, std::string_view className, const DataReader& fields) {
+        const DataTypes::BehaviourType& type = TypeNamed(className, fields);
+        unread.push_back({&type.getOrAdd(object), &type.fields(), &fields.json, fields.source.file,
                           object.Path() + "/" + std::string(className)});
     }
 

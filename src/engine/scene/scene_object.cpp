@@ -80,6 +80,13 @@ SceneObject* SceneObject::Find(std::string_view path) {
     return nullptr;
 }
 
+SceneObject& SceneObject::FindOrCreate(std::string_view path) {
+    if (SceneObject* existing = Find(path)) return *existing;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return CreateChild(path);
+    return FindOrCreate(path.substr(0, slash)).CreateChild(path.substr(slash + 1));
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;

@@ -63,10 +63,10 @@ public:
     SceneObject& object;
 
 protected:
-    /// The `T` of the child object with that name; both are made if missing. Meant for member initialisers:
-    /// `Text& title = Child<Text>("title");`. Scene data can then configure the child under the same name.
-    template <class T>
-    T& Child(std::string_view name);
+    /// The object at that path below this one, or its `T`; whatever is missing is made. Meant for member initialisers:
+    /// `Text& title = Child<Text>("header/title");`. Scene data can then configure the child under the same name.
+    template <class T = SceneObject>
+    T& Child(std::string_view path);
 
 private:
     friend class Scene;
@@ -89,6 +89,7 @@ private:
 class SceneObject final : public Object {
 public:
     const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
     /// The names from the top of the scene down to this object, joined by "/".
     std::string Path() const;
     Scene& GetScene() const { return scene; }
@@ -101,6 +102,7 @@ public:
     SceneObject& CreateChild(std::string_view childName, bool active = true);
     /// Follows a path as a `Ref` writes it, taking the first child of each name. Null when it leads nowhere.
     SceneObject* Find(std::string_view path);
+    SceneObject& FindOrCreate(std::string_view path);
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -165,9 +167,12 @@ private:
 };
 
 template <class T>
-T& Behaviour::Child(std::string_view name) {
-    SceneObject* child = object.Find(name);
-    return (child ? *child : object.CreateChild(name)).GetOrAddBehaviour<T>();
+T& Behaviour::Child(std::string_view path) {
+    if constexpr (std::same_as<T, SceneObject>) {
+        return object.FindOrCreate(path);
+    } else {
+        return object.FindOrCreate(path).GetOrAddBehaviour<T>();
+    }
 }
 
 template <std::derived_from<Behaviour> T>

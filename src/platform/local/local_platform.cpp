@@ -31,4 +31,5 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     services.Provide<const Device>(&device);
     services.Provide(&random);
     services.Provide(&answers);
+    services.Provide(&clipboard);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/services/answer_queue.h"
+#include "engine/services/clipboard.h"
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "platform/local/home.h"
@@ -33,4 +34,5 @@ public:
     Device device;
     Random random;
     AnswerQueue answers;
+    Clipboard clipboard;
 };
