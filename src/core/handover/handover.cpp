@@ -5,15 +5,14 @@
 
 #include "core/catalog.h"
 #include "core/components.h"
-#include "core/config/config.h"
 #include "core/handover/components.h"
 #include "core/worlds/controllers.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/services/key_value_store.h"
+#include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_time.h"
 #include "persistence/save/components.h"
+#include "persistence/save/local_save.h"
 
 namespace {
 
@@ -48,20 +47,14 @@ private:
     /// A handed-over save without `LocalSaveComponent` is one that the store does not hold. The game goes on with it,
     /// but the store's older text must then not be uploaded anywhere.
     void MakeLocal(EntityHandle save) const {
-        try {
-            store->SetString(DataContainer::Instance()->saveConfig->SaveKey(),
-                             ToSaveText(save.Get<SaveDataComponent>().data, clock->UtcOffset()));
-            store->Flush();
-            save.Set<LocalSaveComponent>();
-        } catch (const std::exception& error) {
-            Log::Error("[SAVE] The chosen save could not be stored on this device: {}", error.what());
-        }
+        const SaveSnapshot& data = save.Get<SaveDataComponent>().data;
+        if (LocalSave::Of(*engine).Write(ToSaveText(data, clock->UtcOffset()))) save.Set<LocalSaveComponent>();
     }
 
     EntityFilter<SaveLoadingState> stillLoading{this};
     EntityFilter<GameLoadedState> gameLoaded{this};
     EntityFilter<SaveDataComponent> saves{this};
-    Injected<IKeyValueStore> store{this};
+    Injected<Engine> engine{this};
     Injected<IClock> clock{this};
 };
 

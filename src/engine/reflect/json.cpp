@@ -89,7 +89,34 @@ private:
     Json document;
 };
 
+/// The library reads nested strings of indefinite length by a recursion that no builder gets to see or limit.
+bool HasOnlyDefiniteLengths(std::string_view cbor) {
+    constexpr int byteString = 2, textString = 3, firstWideArgument = 24, lastWideArgument = 27;
+    for (std::size_t at = 0; at < cbor.size();) {
+        const auto head = static_cast<unsigned char>(cbor[at++]);
+        const int kind = head >> 5;
+        std::uint64_t argument = head & 0x1f;
+        if (argument > lastWideArgument) return false;
+        if (argument >= firstWideArgument) {
+            const std::string_view digits = cbor.substr(at, std::size_t{1} << (argument - firstWideArgument));
+            at += digits.size();
+            argument = 0;
+            for (const char digit : digits) argument = argument << 8 | static_cast<unsigned char>(digit);
+        }
+        if (kind == byteString || kind == textString) at += std::min<std::uint64_t>(argument, cbor.size());
+    }
+    return true;
+}
+
 }  // namespace
+
+Json ParseCbor(std::string_view bytes) {
+    StrictBuilder builder({});
+    if (!HasOnlyDefiniteLengths(bytes) || !Json::sax_parse(bytes, &builder, Json::input_format_t::cbor)) {
+        throw DataError("", "", "not the CBOR form of a JSON document");
+    }
+    return builder.TakeDocument();
+}
 
 Json ParseJson(std::string_view text, std::string_view file) {
     StrictBuilder builder(file);

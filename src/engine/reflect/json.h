@@ -10,5 +10,8 @@ using Json = nlohmann::ordered_json;
 /// one object, or nesting deep enough to endanger the stack.
 Json ParseJson(std::string_view text, std::string_view file = {});
 
+/// Parses CBOR, with the checks of `ParseJson`. It takes only what `Json::to_cbor` writes for a JSON document.
+Json ParseCbor(std::string_view bytes);
+
 /// Appends `text` as a JSON string.
 void AppendJsonString(std::string& json, std::string_view text);

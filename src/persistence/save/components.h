@@ -11,22 +11,46 @@ TAG(VRKExpansionTagComponent, Marks::SharedDataComponent);
 
 // Snapshots and the local save
 
+/// Pause and quit raise these two: snapshot and store within this very pass.
 TAG(ForceSaveEvent, Marks::EventComponent);
 TAG(ForceSnapshotEvent, Marks::EventComponent);
 TAG(LoadEventComponent, Marks::EventComponent);
 TAG(LoadLocalSaveEvent, Marks::EventComponent);
+/// Store the newest snapshot; its text is made in the background.
 TAG(SaveEventComponent, Marks::EventComponent);
-TAG(SnapshotComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+
+/// The world at one moment. It never changes once it is on an entity.
+struct SnapshotComponent {
+    DateTime date;
+    std::string gameVersion;
+    SaveGame snapshot;
+    double playingTime = 0;
+
+    SaveSnapshot ToSaveSnapshot() const { return {date, snapshot, gameVersion, playingTime}; }
+};
+COMPONENT(SnapshotComponent, Marks::SharedDataComponent | Marks::UnSavableComponent, date, gameVersion, snapshot,
+          playingTime);
+
+/// Build a snapshot in the background.
 TAG(SnapshotEventComponent, Marks::EventComponent);
 TAG(WorldLoadedEventComponent, Marks::EventComponent);
-TAG(WorldSavedEventComponent, Marks::EventComponent | Marks::SharedDataComponent);
+
+/// On the newest snapshot's entity: the save that is about to be stored.
+struct WorldSavedEventComponent {
+    SaveSnapshot savedData;
+};
+COMPONENT(WorldSavedEventComponent, Marks::EventComponent | Marks::SharedDataComponent, savedData);
+
+/// On an entity of its own, which is then destroyed: take a background snapshot without waiting for the timer.
 TAG(ForceCreateSnapshotState, Marks::None);
 TAG(LoadFlagComponent, Marks::None);
 TAG(LockedSnapshotFlagComponent, Marks::None);
 TAG(NewestSnapshotFlagComponent, Marks::None);
 TAG(ReadyToSendState, Marks::None);
+/// On a save source until it knows whether it has a save. No save is chosen while any entity has it.
 TAG(SaveLoadingState, Marks::None);
 TAG(LocalSaveComponent, Marks::None);
+/// Its `TimerComponent` paces the local saves.
 TAG(SaveCreatorComponent, Marks::None);
 
 /// A save that a source has found, or one on its way to another world.
@@ -35,7 +59,9 @@ struct SaveDataComponent {
 };
 COMPONENT(SaveDataComponent, Marks::None, data);
 
+/// Its `TimerComponent` paces the snapshots.
 TAG(SnapshotCreatorComponent, Marks::None);
+/// This save is chosen whatever its playing time.
 TAG(TargetSaveComponent, Marks::None);
 
 // The backend

@@ -1,10 +1,38 @@
 #include "persistence/save/records.h"
 
 #include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/errors.h"
+#include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "entities/registry.h"
+
+namespace {
+
+SaveComponent ReadComponent(const DataReader& reader) {
+    try {
+        return {reader.Member("typeIndex").As<int>(), reader.Member("value").Text()};
+    } catch (const DataError&) {
+        return {.typeIndex = -1};
+    }
+}
+
+std::vector<SaveEntity> ReadEntities(const DataReader& reader) {
+    std::vector<SaveEntity> entities(reader.Size());
+    for (std::size_t index = 0; index < entities.size(); ++index) {
+        const DataReader entity = reader.Element(index);
+        if (!entity.Has("components") || !entity.Member("components").IsArray()) continue;
+        const DataReader components = entity.Member("components");
+        for (std::size_t place = 0; place < components.Size(); ++place) {
+            entities[index].components.push_back(ReadComponent(components.Element(place)));
+        }
+    }
+    return entities;
+}
+
+}  // namespace
 
 int SaveTypes::GetType(const ComponentType& type) {
     const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByType(type);
@@ -21,4 +49,23 @@ std::string ToSaveText(const SaveSnapshot& save, TimeSpan utcOffset) {
     const std::size_t endOfDate = text.find("\",");  // The date is the first member.
     return text.insert(endOfDate, fmt::format("{}{:02}:{:02}", utcOffset.ticks < 0 ? '-' : '+',
                                               std::abs(utcOffset.Hours()), std::abs(utcOffset.Minutes())));
+}
+
+// Read member by member, because the field walker passes over what is missing: a text that has lost its world would
+// read as a sound save of an empty one, and be overwritten.
+SaveSnapshot FromSaveText(std::string_view text) {
+    const DataSource source{.file = "save", .isSave = true};
+    const Json document = ParseJson(text, source.file);
+    const DataReader root(document, source);
+    const DataReader game = root.Member("snapshot");
+
+    SaveSnapshot save;
+    game.Member("types").Member("types").Read(save.snapshot.types.types);
+    save.snapshot.world.entities = ReadEntities(game.Member("world").Member("entities"));
+    if (root.Has("date")) root.Member("date").Read(save.date);
+    if (root.Has("gameVersion")) root.Member("gameVersion").Read(save.gameVersion);
+    if (root.Has("playingTime")) root.Member("playingTime").Read(save.playingTime);
+    // The start would pass over a save with such a time, even the only one.
+    if (!std::isfinite(save.playingTime) || save.playingTime < 0) save.playingTime = 0;
+    return save;
 }

@@ -66,3 +66,7 @@ struct EcsEntitySnapshot {
 
 /// The text of the local save. `utcOffset` is written after the date.
 std::string ToSaveText(const SaveSnapshot& save, TimeSpan utcOffset);
+
+/// Throws `DataError` for a text that is not a save. A damaged component does not spoil the rest: it comes back with a
+/// type index that names no type.
+SaveSnapshot FromSaveText(std::string_view text);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Engine;
+class IKeyValueStore;
+
+/// The save's entry in the key-value store. Every write goes through here, so that a damaged save is never replaced
+/// before its copy is safe. A store that fails is logged, and ends no game.
+class LocalSave {
+public:
+    static LocalSave& Of(Engine& engine);
+
+    /// Empty when there is no save.
+    std::string Read() const;
+
+    /// Replaces the save, durably. When that fails the old one stays, and the answer is false.
+    bool Write(std::string text);
+
+    /// Copies the stored text to the first free one of the keys "<save key>.damaged-1", "-2" and so on.
+    void KeepDamagedCopy(std::string_view reason);
+
+private:
+    bool Commit(std::optional<std::string> newSave);
+    std::string KeyForCopy(const std::string& text) const;
+
+    IKeyValueStore* store = nullptr;
+    /// A damaged text whose copy the store has not taken yet.
+    std::optional<std::string> uncopied;
+};

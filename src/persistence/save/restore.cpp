@@ -1,0 +1,199 @@
+// Loading. The global world reads the local save as one of its sources; the region world then merges the chosen save
+// into the entities that its presets have made. Whatever is damaged is left out, and the text is kept beside the save.
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "core/catalog.h"
+#include "core/worlds/controllers.h"
+#include "engine/engine.h"
+#include "engine/reflect/data_reader.h"
+#include "engine/reflect/walker.h"
+#include "entities/identifiers.h"
+#include "entities/operations.h"
+#include "entities/preset.h"
+#include "persistence/save/components.h"
+#include "persistence/save/local_save.h"
+
+namespace {
+
+class DeviceLoadingInitSystem final : public IInitSystem {
+public:
+    void Init() override {
+        LocalSave& local = LocalSave::Of(*engine);
+        for (const EntityHandle source : sources) {
+            source.Remove<SaveLoadingState>();
+            const std::string text = local.Read();
+            if (text.empty()) continue;
+            try {
+                source.Set(SaveDataComponent{FromSaveText(text)});
+            } catch (const DataError& error) {
+                local.KeepDamagedCopy(error.what());
+            }
+        }
+    }
+
+private:
+    EntityFilter<LocalSaveComponent> sources{this};
+    Injected<Engine> engine{this};
+};
+
+/// Whether a load takes the value of this type from the save.
+bool IsRestored(const ComponentType& type) {
+    return !type.marks.Has(Marks::SharedDataComponent | Marks::EventComponent | Marks::UnSavableComponent) &&
+           &type != &componentType<UnSavableEntityComponent>;
+}
+
+/// A named value or, where every name stands for one bit, a set of them.
+bool IsEnumValue(const TypeInfo& type, int number) {
+    if (number == 0 || !type.EnumName(number).empty()) return true;
+    unsigned flags = 0;
+    for (const EnumValue& named : type.enumValues) {
+        if (std::popcount(static_cast<unsigned>(named.value)) > 1) return false;
+        flags |= named.value;
+    }
+    return std::popcount(flags) > 2 && (number & ~flags) == 0;
+}
+
+/// Systems switch over enumerations and index tables with them, so a number without a meaning must not reach them.
+void RequireKnownEnumValues(const TypeInfo& type, const void* value) {
+    if (type.kind == TypeKind::Enum) {
+        int number = 0;
+        std::memcpy(&number, value, sizeof number);
+        if (!IsEnumValue(type, number)) throw DataError("", "", fmt::format("{} has no value {}", type.name, number));
+    }
+    for (const FieldInfo& field : type.fields) RequireKnownEnumValues(field.type(), FieldOf(value, field));
+    for (std::size_t index = 0; type.elements.type && index < type.elements.size(value); ++index) {
+        RequireKnownEnumValues(type.elements.type(), type.elements.at(value, index));
+    }
+}
+
+/// A saved entity whose component texts have been read back.
+struct LoadedEntity {
+    ComponentList components;
+};
+
+class SaveReader {
+public:
+    SaveReader(const SaveTypes& table, const Assets& assets) : source{.isSave = true, .assets = &assets} {
+        if (!table.types) return;
+        for (const std::string& name : *table.types) types.push_back(ComponentTypeRegistry::FindByFullName(name));
+    }
+
+    LoadedEntity Read(const SaveEntity& saved) {
+        if (saved.components.empty()) NoteDamage("an entity has no components");
+        LoadedEntity loaded;
+        for (const SaveComponent& component : saved.components) {
+            if (component.typeIndex < 0 || component.typeIndex >= std::ssize(types)) {
+                NoteDamage(fmt::format("there is no type {}", component.typeIndex));
+                continue;
+            }
+            const ComponentTypeEntry* entry = types[component.typeIndex];
+            if (!entry) continue;  // A type of some other version of the game.
+            if (ComponentValue value = ReadValue(*entry, component.value)) {
+                loaded.components.push_back(std::move(value));
+            } else if (entry->type->marks.Has(Marks::IdentifierComponent)) {
+                return {};  // The rest would pass for another entity, or stay in the world as a nameless twin.
+            }
+        }
+        return loaded;
+    }
+
+    /// What was first found wrong; empty for a sound save.
+    const std::string& Damage() const { return damage; }
+
+private:
+    /// Empty when the value is lost. A component that a save holds only for its type loses nothing with its text.
+    ComponentValue ReadValue(const ComponentTypeEntry& entry, const std::string& text) {
+        ComponentValue value(*entry.type);
+        const bool hasValue = IsRestored(*entry.type) && !entry.type->IsTag();
+        try {
+            const Json json = ParseJson(text);
+            if (hasValue) {
+                DataReader(json, source).Read(entry.fields(), value.Record());
+                RequireKnownEnumValues(entry.fields(), value.Record());
+            }
+        } catch (const std::exception& error) {
+            NoteDamage(fmt::format("{}: {}", entry.Name(), error.what()));
+            if (hasValue) return {};
+        }
+        return value;
+    }
+
+    void NoteDamage(std::string reason) {
+        if (damage.empty()) damage = std::move(reason);
+    }
+
+    DataSource source;
+    /// By type index; null for a name that this version does not know.
+    std::vector<const ComponentTypeEntry*> types;
+    std::string damage;
+};
+
+/// Runs before the features' own load systems, which relink what a save does not hold.
+class EcsWorldLoadingInitSystem final : public IInitSystem {
+public:
+    void Init() override {
+        if (saves.Empty()) return;
+        const EntityHandle carrier = saves.Entity(0);
+        carrier.Set<DestroyEntityEvent>();
+        const SaveGame& save = carrier.Get<SaveDataComponent>().data.snapshot;
+
+        // Only these can be matched: two pending rewards may well look alike, and must stay two.
+        std::vector<Candidate> existing;
+        for (const EntityHandle entity : World().Entities()) existing.push_back({entity, EntityIdentity(entity)});
+
+        SaveReader reader(save.types, engine->assets);
+        for (const SaveEntity& saved : save.world.entities) Restore(reader.Read(saved), existing);
+        if (!reader.Damage().empty()) LocalSave::Of(*engine).KeepDamagedCopy(reader.Damage());
+    }
+
+private:
+    struct Candidate {
+        EntityHandle entity;
+        EntityIdentity identity;
+    };
+
+    void Restore(const LoadedEntity& loaded, const std::vector<Candidate>& existing) const {
+        const EntityIdentity identity(loaded.components);
+        const auto match =
+            std::ranges::find_if(existing, [&](const Candidate& other) { return identity.Matches(other.identity); });
+        EntityHandle entity = match != existing.end() ? match->entity : EntityHandle::Null;
+        for (const ComponentValue& value : loaded.components) {
+            if (!IsRestored(value.Type())) continue;
+            if (entity.IsNull()) entity = World().CreateEntity();
+            AddComponent(entity, value);
+        }
+        if (match != existing.end()) RemoveWhatTheSaveLacks(entity, loaded);
+    }
+
+    static void RemoveWhatTheSaveLacks(EntityHandle entity, const LoadedEntity& loaded) {
+        for (const ComponentValue& own : GetComponents(entity)) {
+            const ComponentType& type = own.Type();
+            if (!type.marks.Has(Marks::RemoveInLoading) || type.marks.Has(Marks::EventComponent)) continue;
+            const auto isOfType = [&type](const ComponentValue& value) { return &value.Type() == &type; };
+            if (std::ranges::none_of(loaded.components, isOfType)) UnsetComponent(entity, own);
+        }
+    }
+
+    EntityFilter<SaveDataComponent> saves{this};
+    Injected<Engine> engine{this};
+};
+
+/// Without the source the game would start anew every time, and save over the player's progress.
+void CheckLocalSource(const Assets& /*assets*/, const Scene& scene) {
+    const EntitiesPresetsContainer& container = *scene.FindBehaviour<GlobalController>()->presetsContainer;
+    if (container.GetEntityPresetByComponent<LocalSaveComponent>(container.AutoInitPresets()).empty()) {
+        container.FailData("no save would be loaded without a LocalSaveComponent");
+    }
+}
+
+}  // namespace
+
+void RegisterRestore(Catalog& catalog) {
+    catalog.dataChecks.push_back(CheckLocalSource);
+    catalog.systems.Add<DeviceLoadingInitSystem>(DeviceLoadSystemGroupsType::Default);
+    catalog.systems.Add<EcsWorldLoadingInitSystem>(LoadingSystemGroupsType::Default);
+}
