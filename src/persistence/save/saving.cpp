@@ -111,8 +111,8 @@ public:
     void Run() override {
         for (auto [entity, event] : saves) {
             if (forcedRequests.Any()) return SaveAtOnce(event.savedData);
-            background.Start(*runner,
-                             [save = event.savedData, offset = clock->UtcOffset()] { return ToSaveText(save, offset); });
+            background.Start(
+                *runner, [save = event.savedData, offset = clock->UtcOffset()] { return ToSaveText(save, offset); });
         }
         if (auto text = background.Take()) LocalSave::Of(*engine).Write(std::move(*text));
     }

@@ -1,0 +1,161 @@
+#include "economy/trading/components.h"
+#include "persistence/save/save_fixture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Type names with value texts.
+using Saved = std::vector<std::pair<std::string, std::string>>;
+
+std::string SaveText(const std::vector<Saved>& entities) {
+    std::vector<std::string> names;
+    std::vector<SaveEntity> saved;
+    for (const Saved& components : entities) {
+        saved.emplace_back();
+        for (const auto& [name, value] : components) {
+            const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByName(name);
+            saved.back().components.push_back({static_cast<int>(names.size()), value});
+            names.push_back(entry ? entry->FullName() : "Components." + name);
+        }
+    }
+    return ToSaveText({.snapshot = {{names}, {saved}}}, {});
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+class Restore : public SaveTest {
+protected:
+    void StartFrom(const std::string& text) {
+        if (driver.IsRunning()) driver.Kill();
+        Store().DeleteAll();
+        Store().SetString("save", text);
+        Store().Flush();
+        driver.Start();
+    }
+
+    /// Adds a locked start entity that a load knows as `probe`.
+    void AddProbe() {
+        WriteData("presets/region/probe.json", R"({ "probe": { "autoInit": true, "components": {
+            "AnalyticsComponent": {}, "IdComponent": { "id": -7 }, "LockComponent": {}, "EnabledState": {},
+            "CostComponent": { "value": 3 }, "AmountComponent": { "value": 1 } } } })");
+    }
+
+    static Saved Probe(Saved others, int id = -7) {
+        others.insert(others.begin(),
+                      {{"AnalyticsComponent", "{}"}, {"IdComponent", fmt::format("{{\"id\":{}}}", id)}});
+        return others;
+    }
+
+    const std::string probe = R"(IdComponent{"id":-7})";
+    const Saved dayNine = {{"GlobalComponent", "{}"}, {"TimeComponent", "{}"}, {"DayComponent", R"({"day":9})"}};
+};
+
+TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
+    AddProbe();
+    StartFrom(SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
+                        Probe({{"RetiredComponent", "{}"},
+                               {"CostComponent", R"({"value":99})"},
+                               {"DestroyEntityEvent", "{}"},
+                               {"UnSavableEntityComponent", "{}"},
+                               {"AmountComponent", R"({"value":6,"retired":true})"}})}));
+    const EntityHandle entity = Find(probe);
+    EXPECT_EQ(entity.Get<AmountComponent>().value, 6);
+    EXPECT_EQ(entity.Get<AmountIntComponent>().value, 5);
+    EXPECT_EQ(entity.Get<CostComponent>().value, 3);
+    EXPECT_TRUE(entity.Has<EnabledState>());
+    EXPECT_FALSE(entity.Has<LockComponent>());
+    EXPECT_FALSE(entity.Has<UnSavableEntityComponent>());
+    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    EXPECT_EQ(Script("count SaveDataComponent"), "0");
+}
+
+TEST_F(Restore, MakesEveryOtherEntityAnew) {
+    AddProbe();
+    const Saved marks = {{"AmountIntComponent", R"({"value":-71})"}, {"CostComponent", "{}"}};
+    Saved moreIdentifiers = Probe(marks);
+    moreIdentifiers.emplace_back("IndexComponent", "{}");
+    StartFrom(SaveText({Probe(marks, -8), Probe(marks, -8), Probe(marks, 0), moreIdentifiers, marks}));
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "5");
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71}+CostComponent)"), "0");
+    EXPECT_TRUE(Find(probe + "+EnabledState").Has<LockComponent>());
+}
+
+TEST_F(Restore, NumbersComeBackExactly) {
+    AddProbe();
+    driver.Start();
+    for (const double number : {0.1 + 0.2, 1e57 / 3, 5e-324, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        Find(probe).Set(AmountComponent{number});
+        Script("quit\nstart");
+        EXPECT_EQ(fmt::format("{:a}", Find(probe).Get<AmountComponent>().value), fmt::format("{:a}", number));
+    }
+}
+
+TEST_F(Restore, ATextThatIsNoSaveIsKeptAndTheGameStartsAnew) {
+    const std::string sound = SaveText({dayNine});
+    for (const std::string& text : {sound.substr(0, sound.size() - 1), Replaced(sound, "entities", "entitles"),
+                                    std::string("{}"), std::string("null"), std::string(100'000, '[')}) {
+        const CapturedLog log;
+        StartFrom(text);
+        EXPECT_EQ(Day(), 1);
+        EXPECT_THAT(log.Text(), HasSubstr("save.damaged-1"));
+        Script("kill\nstart\nquit");
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        EXPECT_FALSE(Store().HasKey("save.damaged-2"));
+    }
+
+    Script("store set save second\nstart");
+    EXPECT_EQ(Store().GetString("save.damaged-2"), "second");
+}
+
+TEST_F(Restore, ADamagedComponentIsSkippedAndTheTextKept) {
+    const auto withValue = [this](const char* type, const char* value) {
+        Saved global = dayNine;
+        global.insert(global.begin() + 1, {type, value});
+        return SaveText({global});
+    };
+    const std::string sound = SaveText({dayNine});
+    for (const std::string& text :
+         {Replaced(sound, R"("typeIndex":1)", R"("typeIndex":3)"),
+          Replaced(sound, R"("typeIndex":1)", R"("typeIndex":-1)"),
+          Replaced(sound, R"("typeIndex":1)", R"("typeIndex":1e30)"),
+          Replaced(sound, R"("value":"{}")", R"("value":"{")"),
+          withValue("AmountIntComponent", R"({"value":99999999999})"), withValue("AmountIntComponent", "[]")}) {
+        SCOPED_TRACE(text);
+        StartFrom(text);
+        EXPECT_EQ(Day(), 10) << "nine saved days, and the one that this start begins";
+        EXPECT_FALSE(Find("GlobalComponent").Has<AmountIntComponent>());
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+    }
+}
+
+TEST_F(Restore, AnEntityWithADamagedIdentifierIsLeftOut) {
+    for (const char* value : {R"({"type":4096})", R"({"type":)"}) {
+        StartFrom(
+            SaveText({{{"AmountIntComponent", R"({"value":-71})"}, {"TradingCityTypeIdentifierComponent", value}}}));
+        EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "0");
+        EXPECT_TRUE(Store().HasKey("save.damaged-1"));
+    }
+}
+
+TEST_F(Restore, AnImpossiblePlayingTimeDoesNotCostTheSave) {
+    for (const char* time : {R"("playingTime":-5)", R"("playingTime":"NaN")"}) {
+        StartFrom(Replaced(SaveText({dayNine}), R"("playingTime":0.0)", time));
+        EXPECT_EQ(Day(), 10);
+    }
+}
+
+TEST_F(Restore, ADamagedSaveIsNotReplacedWithoutItsCopy) {
+    UseFailingStore();
+    failing.visible = failing.durable = {{"save", "damaged"}};
+    failing.diskIsFull = true;
+    driver.Start();
+    failing.diskIsFull = false;
+    driver.Quit();
+    EXPECT_EQ(failing.durable["save.damaged-1"], "damaged");
+    EXPECT_NO_THROW(FromSaveText(failing.durable["save"]));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <future>
+
+#include "core/components.h"
+#include "core/lifecycle/components.h"
+#include "engine/base/background_runner.h"
+#include "entities/registry.h"
+#include "persistence/save/components.h"
+#include "support/test_support.h"
+
+/// Keeps the worker thread busy for as long as it lives, so that whatever is begun meanwhile finishes late.
+class HeldWorker {
+public:
+    explicit HeldWorker(Engine& engine) : runner(engine.services.Get<BackgroundRunner>()) {
+        runner.Run([released = release.get_future().share()] { released.wait(); });
+    }
+    ~HeldWorker() {
+        release.set_value();
+        runner.WaitUntilIdle();
+    }
+
+private:
+    BackgroundRunner& runner;
+    std::promise<void> release;
+};
+
+/// A store whose disk can be made to refuse every flush.
+class FailingStore final : public IKeyValueStore {
+public:
+    std::optional<std::string> Find(std::string_view key) const override {
+        const auto entry = visible.find(key);
+        return entry == visible.end() ? std::nullopt : std::optional(entry->second);
+    }
+    void SetString(std::string_view key, std::string text) override { visible[std::string(key)] = std::move(text); }
+    void DeleteKey(std::string_view key) override { visible.erase(std::string(key)); }
+    void DeleteAll() override { visible.clear(); }
+    void Flush() override {
+        if (diskIsFull) {
+            visible = durable;
+            throw std::runtime_error("the disk is full");
+        }
+        durable = visible;
+    }
+
+    bool diskIsFull = false;
+    std::map<std::string, std::string, std::less<>> visible;
+    std::map<std::string, std::string, std::less<>> durable;
+};
+
+/// The day counter of the global entity serves these tests as the mark of one state of the world.
+class SaveTest : public GameTest {
+protected:
+    int& Day() { return Find("GlobalComponent").Get<DayComponent>().day; }
+
+    IKeyValueStore& Store() { return driver.Platform().services.Get<IKeyValueStore>(); }
+
+    void UseFailingStore() {
+        driver.onLaunch = [this](LocalPlatform& platform) { platform.services.Provide<IKeyValueStore>(&failing); };
+    }
+
+    /// Kills the game, and tells which day the next start finds.
+    int DayAfterKill() {
+        Script("kill\nstart");
+        return Day();
+    }
+
+    FailingStore failing;
+};
