@@ -15,6 +15,7 @@
 
 class AnswerQueue;
 class BackgroundRunner;
+class Camera;
 
 /// The state of one running game: its data, scene, time and input. Whoever owns it feeds it frames and notices.
 /// A process runs one at a time.
@@ -62,6 +63,10 @@ public:
     Services services;
     FrameTime time;
     Keys keys;
+    /// The size of the window in design pixels. Screen points count from its top left.
+    Vector2 screenSize{540, 960};
+    /// The running camera, or null.
+    Camera* camera = nullptr;
     Phrases phrases;
     Tweens tweens;
     Assets assets;

@@ -1,0 +1,6 @@
+#include "core/catalog.h"
+#include "engine/graphics/graphics_types.h"
+
+void RegisterScenery(Catalog& catalog) {
+    AddGraphicsTypes(catalog);
+}

@@ -1,0 +1,18 @@
+#include "engine/graphics/graphics_types.h"
+
+#include "engine/data/data_types.h"
+#include "engine/graphics/ambient.h"
+#include "engine/graphics/camera.h"
+#include "engine/paths/spline.h"
+
+void AddGraphicsTypes(DataTypes& types) {
+    types.AddAssetFolder<Paint>("palette");
+    types.AddAssetFolder<Model>("models");
+    types.AddBehaviour<Camera>();
+    types.AddBehaviour<Sun>();
+    types.AddBehaviour<MeshRenderer>();
+    types.AddBehaviour<Spin>();
+    types.AddBehaviour<Bob>();
+    types.AddBehaviour<Drift>();
+    types.AddBehaviour<Smoke>();
+}
