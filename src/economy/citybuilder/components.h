@@ -1,6 +1,10 @@
 #pragma once
 
-#include "engine/ecs/component.h"
+#include <string>
+
+#include "engine/ecs/entity.h"
+
+class EntityPreset;
 
 // Buffs
 
@@ -27,18 +31,49 @@ TAG(BuildingBuffRefEntityComponent, Marks::SharedDataComponent);
 TAG(BuildingCategoryComponent, Marks::None);
 TAG(BuildingCellsInfoComponent, Marks::SharedDataComponent);
 TAG(BuildingTemplateComponent, Marks::SharedDataComponent);
-TAG(BuildingRefEntityComponent, Marks::SharedDataComponent);
+
+/// The building that a collection item or a reward of parts belongs to.
+struct BuildingRefEntityComponent {
+    EntityHandle entity;
+};
+COMPONENT(BuildingRefEntityComponent, Marks::SharedDataComponent, entity);
+
 TAG(BuildingViewComponent, Marks::SharedDataComponent);
 TAG(CellPositionShapshotComponent, Marks::None);
 TAG(SimpleBuildingsListComponent, Marks::SharedDataComponent);
-TAG(SpecialBuildingsListComponent, Marks::SharedDataComponent);
+
+/// Buildings that are unlocked with parts: the catalogue, or those that a reward of parts chooses from.
+struct SpecialBuildingsListComponent {
+    SharedList<const EntityPreset*> presets;
+};
+COMPONENT(SpecialBuildingsListComponent, Marks::SharedDataComponent, presets);
+
 TAG(BuildingCellInfoComponent, Marks::None);
 TAG(BuildingComponent, Marks::IdentifierMainComponent);
 TAG(BuildingDataComponent, Marks::SharedDataComponent);
-TAG(BuildingTagComponent, Marks::IdentifierComponent);
+
+/// Shared by a building's preset and every building placed from it.
+struct BuildingTagComponent {
+    std::string value;
+};
+COMPONENT(BuildingTagComponent, Marks::IdentifierComponent, value);
+
 TAG(BuildingUniqueTypeComponent, Marks::IdentifierComponent);
 TAG(CityBuilderComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
-TAG(CityBuilderDataComponent, Marks::SharedDataComponent);
+
+/// Only `buildingCosts`, the prices of a cell by grade, is read by the game.
+struct CityBuilderDataComponent {
+    int startAreaOpen = 0;
+    double startCost = 0;
+    float multiplier = 0;
+    float bonus = 0;
+    int gradeTotalCount = 0;
+    SharedList<double> buildingCosts;
+    std::string buildingJson;
+};
+COMPONENT(CityBuilderDataComponent, Marks::SharedDataComponent, startAreaOpen, startCost, multiplier, bonus,
+          gradeTotalCount, buildingCosts, buildingJson);
+
 TAG(ApplyBuildingMoveEvent, Marks::EventComponent);
 TAG(BuilderStateChangedEvent, Marks::EventComponent);
 TAG(BuildingApplyEvent, Marks::EventComponent | Marks::SharedDataComponent | Marks::AutoInitFilter);
@@ -75,7 +110,12 @@ TAG(ExpansionViewComponent, Marks::SharedDataComponent | Marks::UnSavableCompone
 
 // Collections
 
-TAG(CollectableBuildingComponent, Marks::IdentifierComponent);
+/// The tag of the building whose parts these are.
+struct CollectableBuildingComponent {
+    std::string value;
+};
+COMPONENT(CollectableBuildingComponent, Marks::IdentifierComponent, value);
+
 TAG(CollectableItemComponent, Marks::IdentifierMainComponent);
 TAG(CollectableUnlockedEvent, Marks::EventComponent);
 TAG(CollectableUpgradedEvent, Marks::EventComponent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ecs/component.h"
+#include "engine/scene/object.h"
 
 // Settings
 
@@ -41,12 +42,49 @@ TAG(BoostsViewRef, Marks::SharedDataComponent);
 
 // The main menu
 
+class MainMenuScreen;
+
+/// One bit each.
+enum class MainActionButtons {
+    None = 0,
+    Builder = 1,
+    Quests = 2,
+    Research = 4,
+    BusinessTrip = 8,
+    NoAds = 16,
+    ExtraOffline = 32,
+    ExtraIncome = 64,
+    DailyBonus = 128,
+    ExtraIncomeAd = 256,
+    Roulette = 512,
+    Shop = 1024,
+    CrossPromo = 2048,
+};
+ENUM(MainActionButtons, None, Builder, Quests, Research, BusinessTrip, NoAds, ExtraOffline, ExtraIncome, DailyBonus,
+     ExtraIncomeAd, Roulette, Shop, CrossPromo);
+
+constexpr MainActionButtons operator|(MainActionButtons left, MainActionButtons right) {
+    return static_cast<MainActionButtons>(static_cast<int>(left) | static_cast<int>(right));
+}
+
 TAG(HideMainMenuButtonsEvent, Marks::EventComponent);
 TAG(HideMainMenuScreenEvent, Marks::EventComponent);
-TAG(SetShowMainActionButtonEvent, Marks::EventComponent);
+
+/// Each sender adds its buttons to those already listed.
+struct SetShowMainActionButtonEvent {
+    MainActionButtons buttons = MainActionButtons::None;
+    bool isShow = false;
+};
+COMPONENT(SetShowMainActionButtonEvent, Marks::EventComponent, buttons, isShow);
+
 TAG(ShowMainMenuButtonsEvent, Marks::EventComponent);
 TAG(ShowMainMenuScreenEvent, Marks::EventComponent);
-TAG(MainMenuScreenRef, Marks::SharedDataComponent);
+
+struct MainMenuScreenRef {
+    Ref<MainMenuScreen> value;
+};
+COMPONENT(MainMenuScreenRef, Marks::SharedDataComponent, value);
+
 TAG(MainActionButtonsHidedState, Marks::None);
 
 // Managers and research
