@@ -14,7 +14,8 @@ bool Filter::HasIncluded(int id) const {
     return true;
 }
 
-void Filter::Refresh(int id, std::uint16_t generation) {
+// Flattened, like the two entry points in world.cpp: this runs for every event that comes or goes.
+[[gnu::flatten]] void Filter::Refresh(int id, std::uint16_t generation) {
     bool matchesNow = HasIncluded(id);
     for (const ComponentPool* pool : excluded) matchesNow = matchesNow && !pool->Has(id);
 
@@ -23,8 +24,9 @@ void Filter::Refresh(int id, std::uint16_t generation) {
         if (!matchesNow) return;
         matches.resize(2 * index + 1);
     }
-    if (matches[index] == matchesNow) return;
-    matches[index] = matchesNow;
+    auto matched = matches[index];
+    if (matched == matchesNow) return;
+    matched.flip();
 
     const Change change{{id, generation}, matchesNow};
     if (walks > 0) {

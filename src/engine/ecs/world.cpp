@@ -107,7 +107,7 @@ void EntityWorld::Remove(int id, const ComponentType& type) {
     RefreshFilters(id, type);
 }
 
-void EntityWorld::DestroyEntity(int id) {
+[[gnu::noinline]] void EntityWorld::DestroyEntity(int id) {
     Slot& slot = slots[id];
     if (slot.components.empty()) --emptyEntities;
     // All go before any filter looks, so that the entity joins no filter on its way out.
@@ -120,7 +120,8 @@ void EntityWorld::DestroyEntity(int id) {
 }
 
 void EntityWorld::RefreshFilters(int id, const ComponentType& type) {
-    for (Filter* filter : pools[type.id].filters) filter->Refresh(id, slots[id].generation);
+    const std::uint16_t generation = slots[id].generation;
+    for (Filter* filter : pools[type.id].filters) filter->Refresh(id, generation);
 }
 
 void EntityWorld::FailInvalid(EntityHandle entity) {
@@ -143,12 +144,13 @@ void* EntityHandle::Get(const ComponentType& type) const {
     return world->Pool(type).RecordAt(id);
 }
 
-void* EntityHandle::GetOrAdd(const ComponentType& type) const {
+// This and `Remove` are flattened so that their steps share the look-ups and bounds checks of the slot and the pool.
+[[gnu::flatten]] void* EntityHandle::GetOrAdd(const ComponentType& type) const {
     if (!Has(type)) world->Add(id, type);
-    return world->Pool(type).RecordAt(id);
+    return type.IsTag() ? nullptr : world->Pool(type).RecordAt(id);
 }
 
-void EntityHandle::Remove(const ComponentType& type) const {
+[[gnu::flatten]] void EntityHandle::Remove(const ComponentType& type) const {
     World().Remove(id, type);
 }
 
