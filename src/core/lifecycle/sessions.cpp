@@ -22,7 +22,7 @@ class ApplicationStateListener final : public Behaviour {
     void Awake() override { isRunning = true; }
 
     void OnApplicationPause(bool paused) override {
-        if (!isRunning) return;
+        if (!isRunning || !entity.IsValid()) return;
         PauseStatus = paused;
         if (PauseStatus) {
             entity.Set<ApplicationPauseStartEvent>();
@@ -31,9 +31,12 @@ class ApplicationStateListener final : public Behaviour {
         }
     }
 
-    void OnApplicationQuit() override { entity.Set<ApplicationQuitEvent>(); }
+    void OnApplicationQuit() override {
+        if (entity.IsValid()) entity.Set<ApplicationQuitEvent>();
+    }
 
 private:
+    /// Stale once the region world has been torn down, which the listener outlives.
     EntityHandle entity;
     bool isRunning = false;
     bool PauseStatus = false;
