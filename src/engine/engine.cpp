@@ -26,6 +26,7 @@ Engine::Engine(const Services& platform)
     services.Provide(this);
     services.Provide(&time);
     services.Provide(&keys);
+    services.Provide(&gestures);
     services.Provide<const Assets>(&assets);
     services.Provide(background.get());
     phrases.SetLanguage(platform.Get<const Device>().language);

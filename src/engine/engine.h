@@ -7,6 +7,7 @@
 #include "engine/base/services.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_loader.h"
+#include "engine/input/gestures.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene.h"
 #include "engine/text/phrases.h"
@@ -59,10 +60,12 @@ public:
         return *object;
     }
 
-    /// The platform's services, this engine, and its `FrameTime`, `Keys`, `const Assets` and `BackgroundRunner`.
+    /// The platform's services, this engine, and its `FrameTime`, `Keys`, `Gestures`, `const Assets` and
+    /// `BackgroundRunner`.
     Services services;
     FrameTime time;
     Keys keys;
+    Gestures gestures{*this};
     /// The size of the window in design pixels. Screen points count from its top left.
     Vector2 screenSize{540, 960};
     /// The running camera, or null.

@@ -141,6 +141,8 @@ void WorldControllerBase::CreateSystems() {
 }
 
 void WorldControllerBase::InjectSystems() {
+    updateSystems->Provide(gameScene.Get());
+    updateSystems->Provide(cameraMovement.Get());
     updateSystems->Provide(presetsContainer);
     updateSystems->Provide(dataContainer);
     BaseStartup::InjectSystems();

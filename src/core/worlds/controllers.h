@@ -9,7 +9,9 @@
 #include "engine/scene/signal.h"
 #include "entities/preset.h"
 
+class CameraMovementController;
 class DataContainer;
+class GameScene;
 class GlobalController;
 class RegionController;
 
@@ -53,7 +55,8 @@ protected:
 
 /// Fills its world's "UPDATE" pipeline with the systems of its groups, and the world with the entities of its presets.
 class WorldControllerBase : public BaseStartup {
-    BEHAVIOUR(WorldControllerBase, BaseStartup, presetsContainer, dataContainer, activateOnStart);
+    BEHAVIOUR(WorldControllerBase, BaseStartup, gameScene, cameraMovement, presetsContainer, dataContainer,
+              activateOnStart);
 
     /// Builds the systems and the preset entities at once. With `activateOnStart` it initialises them a frame later.
     void StartWorldCreating();
@@ -67,6 +70,8 @@ class WorldControllerBase : public BaseStartup {
 
     Signal<> OnWorldCreated;
 
+    Ref<GameScene> gameScene;
+    Ref<CameraMovementController> cameraMovement;
     const EntitiesPresetsContainer* presetsContainer = nullptr;
     const DataContainer* dataContainer = nullptr;
     bool activateOnStart = false;
