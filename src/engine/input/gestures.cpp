@@ -113,6 +113,8 @@ void Gestures::Tap(Gesture gesture) {
 
     onSimpleTap(gesture);
     if (second) onDoubleTap(gesture);
-    if (!gesture.pickedObject) return;
-    if (Button* button = gesture.pickedObject->GetBehaviourInParents<Button>()) button->Click();
+    Button* button = gesture.pickedObject ? gesture.pickedObject->GetBehaviourInParents<Button>() : nullptr;
+    if (!button) return;
+    button->OnPointerDown();
+    button->OnPointerUp(true);
 }
