@@ -60,7 +60,7 @@ TEST_F(CameraTest, TheGroundFollowsTheFingerAlongTheAllowedAxes) {
     Drag({50, 30});
     ExpectAt(-10, -6);
     movement.Axis = enumAxis::VERTICAL;
-    Drag({50, 3000});
+    Drag({50, 300});
     ExpectAt(-10, -40);
 }
 
