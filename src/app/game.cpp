@@ -1,7 +1,6 @@
 #include "app/game.h"
 
-#include "core/components.h"
-#include "core/handover/components.h"
+#include "ui/screens/loading_screen.h"
 
 Game::Game(const Services& platform, const std::filesystem::path& dataFolder, Catalog features)
     : catalog(std::move(features)), engine(platform) {
@@ -14,6 +13,5 @@ Game::Game(const Services& platform, const std::filesystem::path& dataFolder, Ca
 }
 
 bool Game::IsLoading() const {
-    if (!region->SystemsAreRunning()) return true;
-    return EntityFilter<LoadingDescriptionsComponent, TimerComponent>(*global->World()).Any();
+    return !region->SystemsAreRunning() || IsVisible(global->uiSystem->GetEntityView<LoadingScreen>().object);
 }

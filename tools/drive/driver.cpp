@@ -22,7 +22,12 @@ Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.c
     if (options.platform.home.empty()) options.platform.home = temporaryHome.emplace().Path();
     if (options.data.empty()) options.data = FindDataFolder();
     AddLifeCommands(*this);
+    AddPlayerCommands(*this);
     AddWorldCommands(*this);
+}
+
+Driver::~Driver() {
+    if (game) Kill();
 }
 
 std::string Driver::Execute(std::string_view line) {
@@ -33,6 +38,7 @@ std::string Driver::Execute(std::string_view line) {
     Require(command != commands.end(), "unknown command \"{}\"", name);
     std::string output = command->second(*this, arguments);
     arguments.RequireEnd();
+    if (window && game) window->Refresh();
     return output;
 }
 
@@ -54,6 +60,7 @@ void Driver::Launch() {
     Platform().random = Random(options.platform.seed + (launches++ << 32));
     if (onLaunch) onLaunch(*platform);
     game = std::make_unique<Game>(platform->services, options.data);
+    if (window) window->SetEngine(&game->engine);
 }
 
 void Driver::Start() {
@@ -94,6 +101,7 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     GetGame();
+    if (window) window->SetEngine(nullptr);
     game.reset();
     platform.reset();
 }

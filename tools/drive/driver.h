@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "drive/arguments.h"
+#include "drive/presenter.h"
 #include "platform/local/local_platform.h"
 
 /// A new folder that is removed with everything in it.
@@ -42,6 +43,7 @@ public:
     static constexpr double defaultStep = 1.0 / 60;
 
     explicit Driver(DriverOptions options = {});
+    ~Driver();
 
     /// Blank lines and lines that start with # do nothing.
     std::string Execute(std::string_view line);
@@ -72,6 +74,8 @@ public:
     std::map<std::string, Command, std::less<>> commands;
     /// Called at each launch before the game is made; the place to replace a service.
     std::function<void(LocalPlatform&)> onLaunch;
+    /// When set, before the first launch, the game is shown in it and all input goes through it.
+    std::unique_ptr<Presenter> window;
 
 private:
     std::optional<TemporaryFolder> temporaryHome;
@@ -82,4 +86,5 @@ private:
 
 // The lines that a driver knows, by topic.
 void AddLifeCommands(Driver& driver);
+void AddPlayerCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);

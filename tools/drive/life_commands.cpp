@@ -21,12 +21,6 @@ void MoveClock(Driver& driver, Arguments& arguments) {
     driver.clock.Advance(TimeSpan::FromSeconds(arguments.Number("SECONDS")));
 }
 
-void Key(Driver& driver, Arguments& arguments) {
-    Require(arguments.Word("the key") == "back", "the only key is \"back\"");
-    driver.GetGame().engine.keys.Press(KeyCode::Escape);
-    driver.Frame();
-}
-
 std::string Store(Driver& driver, Arguments& arguments) {
     const std::string_view action = arguments.Word("get or set");
     Require(action == "get" || action == "set", "expected get or set, not \"{}\"", action);
@@ -51,12 +45,12 @@ void Expect(Driver& driver, Arguments& arguments) {
 void AddLifeCommands(Driver& driver) {
     auto& commands = driver.commands;
     commands["start"] = Silent([](Driver& self, Arguments&) { self.Start(); });
+    commands["launch"] = Silent([](Driver& self, Arguments&) { self.Launch(); });
     commands["run"] = Silent(Run);
     commands["away"] = Silent([](Driver& self, Arguments& arguments) { self.Away(arguments.Number("SECONDS")); });
     commands["quit"] = Silent([](Driver& self, Arguments&) { self.Quit(); });
     commands["kill"] = Silent([](Driver& self, Arguments&) { self.Kill(); });
     commands["clock"] = Silent(MoveClock);
-    commands["key"] = Silent(Key);
     commands["store"] = Store;
     commands["expect"] = Silent(Expect);
 }

@@ -7,6 +7,8 @@
 int main(int argc, char** argv) try {
     DriverOptions options;
     std::string script;
+    bool window = false;
+    std::pair size{540, 960};
     std::string clock = options.clock.ToString();
 
     CLI::App app("Plays Ten Cities from a script, on a simulated clock. The README lists the lines of a script.");
@@ -18,6 +20,10 @@ int main(int argc, char** argv) try {
     app.add_option("--clock", clock, "The local time at which the script begins")->capture_default_str();
     app.add_option("--language", options.platform.language)->check(CLI::IsMember({"en", "ru"}))->capture_default_str();
     app.add_flag("--dev", options.platform.developerMode, "Play as the game does under --dev");
+    app.add_flag("--window", window, "Show the game in its real window, and tap with real pointer events");
+    app.add_option("--size", size, "The window's size, 540x960 by default")
+        ->delimiter('x')
+        ->check(CLI::Range(100, 8000));
     CLI11_PARSE(app, argc, argv);
 
     const auto start = DateTime::Parse(clock);
@@ -27,7 +33,9 @@ int main(int argc, char** argv) try {
     std::ifstream file;
     if (script != "-") file.open(script);
     Require(script == "-" || (file && !std::filesystem::is_directory(script)), "cannot read {}", script);
-    Driver(options).RunScript(script == "-" ? std::cin : file, std::cout);
+    Driver driver(options);
+    if (window) driver.window = OpenWindow(size.first, size.second);
+    driver.RunScript(script == "-" ? std::cin : file, std::cout);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tencities-drive: " << error.what() << '\n';

@@ -142,6 +142,7 @@ void WorldControllerBase::CreateSystems() {
 
 void WorldControllerBase::InjectSystems() {
     updateSystems->Provide(gameScene.Get());
+    updateSystems->Provide(uiSystem.Get());
     updateSystems->Provide(cameraMovement.Get());
     updateSystems->Provide(presetsContainer);
     updateSystems->Provide(dataContainer);

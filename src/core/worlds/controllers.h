@@ -14,6 +14,7 @@ class DataContainer;
 class GameScene;
 class GlobalController;
 class RegionController;
+class UISystem;
 
 /// Owns one entity world and runs its pipelines on the engine's ticks.
 class BaseStartup : public Behaviour {
@@ -55,7 +56,7 @@ protected:
 
 /// Fills its world's "UPDATE" pipeline with the systems of its groups, and the world with the entities of its presets.
 class WorldControllerBase : public BaseStartup {
-    BEHAVIOUR(WorldControllerBase, BaseStartup, gameScene, cameraMovement, presetsContainer, dataContainer,
+    BEHAVIOUR(WorldControllerBase, BaseStartup, gameScene, uiSystem, cameraMovement, presetsContainer, dataContainer,
               activateOnStart);
 
     /// Builds the systems and the preset entities at once. With `activateOnStart` it initialises them a frame later.
@@ -71,6 +72,7 @@ class WorldControllerBase : public BaseStartup {
     Signal<> OnWorldCreated;
 
     Ref<GameScene> gameScene;
+    Ref<UISystem> uiSystem;
     Ref<CameraMovementController> cameraMovement;
     const EntitiesPresetsContainer* presetsContainer = nullptr;
     const DataContainer* dataContainer = nullptr;

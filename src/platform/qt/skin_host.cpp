@@ -1,0 +1,154 @@
+#include "platform/qt/skin_host.h"
+
+#include <QQmlContext>
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "platform/qt/icon_provider.h"
+
+static void RegisterSkinTypes() {
+    Q_INIT_RESOURCE(skins);  // Outside any namespace, as the macro needs.
+    qmlRegisterType<ControlItem>("TenCities", 1, 0, "ControlItem");
+}
+
+namespace {
+
+QUrl SkinUrl(const std::string& skin) {
+    return {QString::fromStdString("qrc:/skins/" + skin + ".qml")};
+}
+
+}  // namespace
+
+SkinHost::SkinHost(Engine& engine, QQuickItem& stage) : engine(engine), stage(stage) {
+    RegisterSkinTypes();
+    qml.rootContext()->setContextProperty("Host", this);
+    qml.addImageProvider("icon", new IconProvider(engine.assets.Folder() / "icons"));
+    qml.setOutputWarningsToStandardError(false);
+    connect(&qml, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) Report(warning.toString().toStdString());
+    });
+}
+
+SkinHost::~SkinHost() = default;
+
+SkinHost& SkinHost::Of(const QObject& skinObject) {
+    return *qmlEngine(&skinObject)->rootContext()->contextProperty("Host").value<SkinHost*>();
+}
+
+QString SkinHost::phrase(const QString& key) {
+    if (const std::string* text = engine.phrases.Find(key.toStdString())) return QString::fromStdString(*text);
+    Report(fmt::format("a skin names the unknown phrase \"{}\"", key.toStdString()));
+    return key;
+}
+
+void SkinHost::Sync() {
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    std::erase_if(layers, [](const auto& layer) { return !layer.second.canvas; });
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        if (!canvas || canvas->skin.empty()) continue;
+        auto layer = layers.find(canvas.Get());
+        if (layer == layers.end()) {
+            if (RootAlpha(canvas->object) == 0) continue;
+            layer = layers.emplace(canvas.Get(), Layer{canvas, Load(*canvas)}).first;
+        }
+        if (layer->second.root) Place(*canvas, *layer->second.root);
+    }
+    // By index, because lists make new items as they learn their counts; those are synchronised in this same round.
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index]) items[index]->Sync();
+    }
+    std::erase(items, nullptr);
+    if (compiled.empty()) CompileAhead();
+}
+
+void SkinHost::SetPixelScale(qreal scale) {
+    if (std::exchange(pixelScale, scale) != scale) Q_EMIT pixelScaleChanged();
+}
+
+std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
+    QQmlComponent component(&qml, SkinUrl(canvas.skin));
+    std::unique_ptr<QObject> made(component.isReady() ? component.beginCreate(qml.rootContext()) : nullptr);
+    auto* root = qobject_cast<ControlItem*>(made.get());
+    if (root) {
+        root->setParentItem(&stage);
+        root->BindAsRoot(canvas.object);
+        Place(canvas, *root);
+    }
+    if (made) component.completeCreate();
+    if (root) return std::unique_ptr<ControlItem>(static_cast<ControlItem*>(made.release()));
+    Report(fmt::format("the skin {} does not load as a Group: {}", canvas.skin, component.errorString().toStdString()));
+    return nullptr;
+}
+
+/// On Qt's loader thread, behind the loading screen, so that opening a screen need only make its items.
+void SkinHost::CompileAhead() {
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        if (!canvas || canvas->skin.empty() || compiled.contains(canvas->skin)) continue;
+        compiled[canvas->skin] =
+            std::make_unique<QQmlComponent>(&qml, SkinUrl(canvas->skin), QQmlComponent::Asynchronous);
+    }
+}
+
+void SkinHost::Place(const Canvas& canvas, ControlItem& root) const {
+    if (!canvas.worldSpace || !engine.camera) {
+        root.setSize(stage.size());
+        root.setZ(canvas.sortingOrder);
+        return;
+    }
+    // Labels shrink as the camera draws back, but only as far as they stay readable. Nearer ones lie on top.
+    constexpr float designPixelsPerUnit = 16;
+    const float pixelsPerUnit = engine.screenSize.y / (2 * engine.camera->orthographicSize);
+    const Vector2 point = engine.camera->WorldToScreen(canvas.object.Position());
+    root.setTransformOrigin(QQuickItem::TopLeft);
+    root.setScale(std::clamp(pixelsPerUnit / designPixelsPerUnit, 0.6f, 1.0f));
+    root.setPosition({point.x, point.y});
+    root.setZ(canvas.sortingOrder + std::clamp(point.y / engine.screenSize.y, 0.0f, 0.99f));
+}
+
+float SkinHost::RootAlpha(const SceneObject& canvasObject) const {
+    constexpr float margin = 200;
+    const float alpha = EffectiveAlpha(canvasObject);
+    if (alpha == 0 || !engine.camera || !canvasObject.GetBehaviour<Canvas>()->worldSpace) return alpha;
+    const Vector2 point = engine.camera->WorldToScreen(canvasObject.Position());
+    const Vector2 far = engine.screenSize + margin;
+    return point.x > -margin && point.y > -margin && point.x < far.x && point.y < far.y ? alpha : 0;
+}
+
+ControlItem* SkinHost::FindPressable(const SceneObject& object) const {
+    const auto found = std::ranges::find_if(items, [&object](const ControlItem* item) {
+        return item && item->Target() == &object && item->isVisible() && item->Expects("Button");
+    });
+    return found == items.end() ? nullptr : found->data();
+}
+
+std::set<std::string> SkinHost::Problems() const {
+    std::set<std::string> all = problems;
+    for (const auto& [skin, component] : compiled) {
+        if (component->isError()) all.insert(component->errorString().toStdString());
+    }
+    std::set<const SceneObject*> mirrored;
+    for (const ControlItem* item : items) {
+        if (item && item->IsLive()) mirrored.insert(item->Target());
+    }
+    for (const Control* control : engine.scene.Root().GetBehavioursInChildren<Control>()) {
+        const SceneObject& object = control->object;
+        const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
+        const bool inView = IsVisible(object) && (!canvas || RootAlpha(canvas->object) > 0);
+        if (inView && !mirrored.contains(&object)) all.insert(fmt::format("no skin shows {}", object.Path()));
+    }
+    return all;
+}
+
+void SkinHost::Report(const std::string& problem) {
+    if (problems.insert(problem).second) Log::Warning("[SKIN] {}", problem);
+}
+
+void SkinHost::Guard(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}

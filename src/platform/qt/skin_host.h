@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/qt/control_item.h"
+
+/// Shows the canvases of one game on a stage, each by its skin, and keeps them up to date. Skins know it as `Host`.
+class SkinHost final : public QObject {
+    Q_OBJECT
+    /// Device pixels per design pixel.
+    Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(QQuickItem* stage READ StagePointer CONSTANT)
+
+public:
+    /// Both must outlive the host.
+    SkinHost(Engine& engine, QQuickItem& stage);
+    ~SkinHost() override;
+
+    static SkinHost& Of(const QObject& skinObject);
+
+    Q_INVOKABLE QString phrase(const QString& key);
+
+    /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
+    void Sync();
+    void SetPixelScale(qreal scale);
+
+    /// The shown item through which the player presses that object's button, or null.
+    ControlItem* FindPressable(const SceneObject& object) const;
+    /// Everything that has gone wrong so far, with the visible controls that no skin shows.
+    std::set<std::string> Problems() const;
+
+    // For the items.
+    void Enlist(ControlItem& item) { items.emplace_back(&item); }
+    void Report(const std::string& problem);
+    /// Runs game code from inside QML, which an exception must not unwind.
+    void Guard(const std::function<void()>& action);
+    /// 0 also for a label whose place in the world is out of view.
+    float RootAlpha(const SceneObject& canvasObject) const;
+    QQuickItem& Stage() const { return stage; }
+
+Q_SIGNALS:
+    void pixelScaleChanged();
+
+private:
+    struct Layer {
+        Ref<Canvas> canvas;
+        std::unique_ptr<ControlItem> root;
+    };
+
+    QQuickItem* StagePointer() const { return &stage; }
+    std::unique_ptr<ControlItem> Load(Canvas& canvas);
+    void CompileAhead();
+    void Place(const Canvas& canvas, ControlItem& root) const;
+
+    Engine& engine;
+    QQuickItem& stage;
+    qreal pixelScale = 1;
+    std::set<std::string> problems;
+    std::exception_ptr failure;
+    /// In the order of their creation, so each comes after those around it.
+    std::vector<QPointer<ControlItem>> items;
+    QQmlEngine qml;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
+    std::map<const Canvas*, Layer> layers;
+};

@@ -1,0 +1,51 @@
+import QtQuick
+
+// At each burst of a ParticleEffect control, coins spring from this point and fly to the wallet.
+Group {
+    id: root
+
+    property string icon: "currency/money"
+    property Item destination: Theme.wallet
+
+    expects: "ParticleEffect"
+    onBurst: {
+        const from = mapToItem(Host.stage, width / 2, height / 2)
+        const to = destination ? destination.mapToItem(Host.stage, destination.width / 2, destination.height / 2)
+                               : Qt.point(from.x, from.y - 200)
+        flight.createObject(Host.stage, { from: from, to: to })
+    }
+
+    Component {
+        id: flight
+
+        // On the stage, so that they fly over everything and outlast their source.
+        Item {
+            id: flock
+
+            property point from
+            property point to
+            property real progress: 0
+
+            z: 250
+
+            NumberAnimation on progress { to: 1; duration: 850; onStopped: flock.destroy() }
+
+            Repeater {
+                model: 8
+
+                Icon {
+                    readonly property real angle: index * 2.4
+                    readonly property real own: Math.max(0, Math.min(1, flock.progress * 1.3 - index * 0.04))
+                    readonly property real spread: (45 + 6 * index) * Math.sin(Math.PI * Math.pow(own, 0.55))
+                    readonly property real travel: Math.pow(own, 3)
+
+                    x: flock.from.x + (flock.to.x - flock.from.x) * travel + Math.cos(angle) * spread - size / 2
+                    y: flock.from.y + (flock.to.y - flock.from.y) * travel + Math.sin(angle) * spread - size / 2
+                    visible: own > 0 && own < 1
+                    icon: root.icon
+                    size: 34
+                }
+            }
+        }
+    }
+}

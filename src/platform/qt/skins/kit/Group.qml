@@ -1,0 +1,17 @@
+import QtQuick
+import TenCities
+
+// The base of the kit and the root of every skin. With `control` or `child` it appears, fades and moves with that
+// scene object, and the items inside it look their controls up from there. To repeat over a ChildList:
+//
+//     Group { id: list; control: "rewards"; Row { Repeater { model: list.count; Card { child: index } } } }
+ControlItem {
+    id: group
+
+    visible: shown
+    opacity: alpha
+    enabled: blocks
+    scale: zoom
+    rotation: turn
+    transform: Translate { x: group.shift.x; y: group.shift.y }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+
+// The text of a Text control, the phrase `textKey`, or `value`. Given too little width, it shrinks or, with `wrap`,
+// breaks into lines, so it is never clipped.
+Group {
+    id: root
+
+    property string textKey
+    property string value: textKey ? Host.phrase(textKey) : text
+    property real size: Theme.body
+    property color color: Theme.ink
+    property int align: Text.AlignHCenter
+    property bool wrap: false
+    // For light text on a busy or bright ground.
+    property bool outlined: false
+
+    // An icon at the start is an item of its own, which stays sharp at any scale.
+    readonly property var lead: wrap ? null : /^<sprite=(\d)>\s*(.*)$/.exec(value)
+    readonly property string words: lead ? lead[2] : value
+    readonly property bool iconsInside: words.includes("<sprite=")
+
+    function withIcons(source) {
+        const side = Math.round(size * 1.1)
+        return source.replace(/&/g, "&amp;").replace(/\n/g, "<br>").replace(/<sprite=(\d)>/g, (tag, index) =>
+            `<img src="image://icon/${Theme.inlineIcons[index]}" width="${side}" height="${side}" align="middle">`)
+    }
+
+    expects: "Text"
+    implicitWidth: wrap ? 0 : line.width
+    implicitHeight: caption.height
+
+    Item {
+        id: line
+
+        width: caption.x + caption.width
+        height: caption.height
+        x: root.align === Text.AlignLeft ? 0 : (root.width - width * scale) / (root.align === Text.AlignRight ? 1 : 2)
+        y: (root.height - height) / 2
+        scale: width > root.width ? root.width / width : 1
+        transformOrigin: Item.Left
+
+        Loader {
+            active: root.lead !== null
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Icon { icon: root.lead ? Theme.inlineIcons[root.lead[1]] : ""; size: root.size * 1.25 }
+        }
+
+        Text {
+            id: caption
+
+            x: root.lead ? root.size * 1.5 : 0
+            width: root.wrap ? root.width : implicitWidth
+            topPadding: root.size * 0.14 // The font sits high in its line.
+            text: root.iconsInside ? root.withIcons(root.words) : root.words
+            textFormat: root.iconsInside ? Text.StyledText : Text.PlainText
+            wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+            lineHeight: root.wrap && !root.iconsInside ? 1.15 : 1
+            horizontalAlignment: root.align
+            color: root.color
+            style: root.outlined ? Text.Outline : Text.Normal
+            styleColor: Theme.ink
+            font { family: Theme.font; pixelSize: root.size; bold: true }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+
+// A light slab with a shadow. It keeps taps, drags and the wheel from reaching the world.
+Group {
+    id: root
+
+    property color color: Theme.panel
+    property real radius: Theme.radius * 1.5
+
+    Rectangle {
+        anchors { fill: parent; margins: -3; topMargin: 0; bottomMargin: -8 }
+        radius: root.radius + 3
+        color: Theme.shadow
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.color
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onWheel: wheel => wheel.accepted = true
+    }
+}

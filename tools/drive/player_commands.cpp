@@ -1,0 +1,119 @@
+// Lines that touch and read the game as a player does.
+
+#include "drive/driver.h"
+#include "drive/hands.h"
+#include "engine/controls/controls.h"
+#include "engine/graphics/camera.h"
+
+namespace {
+
+/// Lets the game answer, and ends it if that is its answer.
+std::string Settle(Driver& driver) {
+    driver.Run(Hands::settleSeconds);
+    if (driver.GetGame().engine.QuitRequested()) driver.Quit();
+    return {};
+}
+
+std::string Tap(Driver& driver, Arguments& arguments) {
+    Hands hands(driver);
+    hands.Press(hands.Find(arguments.Word("PATH")));
+    return Settle(driver);
+}
+
+std::string Hold(Driver& driver, Arguments& arguments) {
+    Hands hands(driver);
+    SceneObject& object = hands.Find(arguments.Word("PATH"));
+    hands.Press(object, arguments.Number("SECONDS"));
+    return Settle(driver);
+}
+
+std::string Key(Driver& driver, Arguments& arguments) {
+    Require(arguments.Word("the key") == "back", "the only key is \"back\"");
+    Hands(driver).PressBack();
+    return Settle(driver);
+}
+
+std::string Drag(Driver& driver, Arguments& arguments) {
+    const Vector2 from{arguments.Number("X"), arguments.Number("Y")};
+    const Vector2 to{arguments.Number("the second X"), arguments.Number("the second Y")};
+    Hands(driver).Drag(from, to);
+    return Settle(driver);
+}
+
+std::string Wheel(Driver& driver, Arguments& arguments) {
+    Hands(driver).Wheel(static_cast<float>(arguments.Number("STEPS")));
+    return Settle(driver);
+}
+
+std::string Look(Driver& driver, Arguments& arguments) {
+    Hands hands(driver);
+    hands.Reveal(hands.Find(arguments.Word("PATH")).Position());
+    return {};
+}
+
+std::string CameraView(Driver& driver, Arguments& /*arguments*/) {
+    const Camera& camera = *driver.GetGame().engine.camera;
+    const Vector3 middle = camera.ViewportPointToRay({0.5f, 0.5f}).OnGround().value_or(Vector3(0));
+    return fmt::format("at {} {} size {}\n", std::lround(middle.x), std::lround(middle.z),
+                       std::lround(camera.orthographicSize));
+}
+
+std::string ReadText(Driver& driver, Arguments& arguments) {
+    const SceneObject& object = Hands(driver).Find(arguments.Word("PATH"));
+    const auto* text = object.GetBehaviour<Text>();
+    Require(text != nullptr, "it is no text");
+    Require(IsVisible(object), "it is hidden");
+    return text->text + "\n";
+}
+
+std::string State(Driver& driver, Arguments& arguments) {
+    const SceneObject& object = Hands(driver).Find(arguments.Word("PATH"));
+    if (!IsVisible(object)) return "hidden\n";
+    if (!object.GetBehaviour<Button>()) return "shown\n";
+    const std::string obstacle = Hands::Obstacle(object);
+    return (obstacle.empty() ? "enabled" : obstacle) + "\n";
+}
+
+std::string Describe(const Control& control) {
+    if (const auto* text = dynamic_cast<const Text*>(&control)) return fmt::format("text \"{}\"", text->text);
+    if (const auto* image = dynamic_cast<const Image*>(&control)) {
+        return fmt::format("image \"{}\" fill {:.2f} alpha {:.2f}", image->sprite ? image->sprite->name : "",
+                           image->FillAmount(), image->color.a);
+    }
+    if (!dynamic_cast<const Button*>(&control)) return {};
+    const std::string obstacle = Hands::Obstacle(control.object);
+    return "button " + (obstacle.empty() ? "enabled" : obstacle);
+}
+
+std::string Controls(Driver& driver, Arguments& /*arguments*/) {
+    std::string output;
+    for (const Control* control : driver.GetGame().engine.scene.Root().GetBehavioursInChildren<Control>()) {
+        const std::string description = IsVisible(control->object) ? Describe(*control) : "";
+        if (!description.empty()) output += fmt::format("{} {}\n", Hands(driver).PathOf(control->object), description);
+    }
+    return output;
+}
+
+std::string Shot(Driver& driver, Arguments& arguments) {
+    Require(driver.window != nullptr, "a picture needs --window");
+    driver.GetGame();
+    driver.window->Shot(arguments.Word("FILE"));
+    return {};
+}
+
+}  // namespace
+
+void AddPlayerCommands(Driver& driver) {
+    auto& commands = driver.commands;
+    commands["tap"] = Tap;
+    commands["hold"] = Hold;
+    commands["key"] = Key;
+    commands["drag"] = Drag;
+    commands["wheel"] = Wheel;
+    commands["look"] = Look;
+    commands["camera"] = CameraView;
+    commands["text"] = ReadText;
+    commands["state"] = State;
+    commands["controls"] = Controls;
+    commands["shot"] = Shot;
+}

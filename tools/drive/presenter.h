@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/math.h"
+
+class Button;
+class Engine;
+
+enum class PointerAction { Down, Move, Up };
+
+/// The real window, as the driver uses it. Points are in design pixels.
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+
+    /// Null lets go of the game.
+    virtual void SetEngine(Engine* engine) = 0;
+    /// Brings the skins up to date. Throws on a QML warning, an unknown control, or a control that no skin shows.
+    virtual void Refresh() = 0;
+
+    /// Scrolls the button into view and returns its middle. Throws when it is not on the screen.
+    virtual Vector2 Locate(const Button& button) = 0;
+    virtual void Pointer(PointerAction action, Vector2 point) = 0;
+    virtual void Wheel(Vector2 point, float steps) = 0;
+    virtual void PressBack() = 0;
+    virtual void Shot(const std::filesystem::path& file) = 0;
+};
+
+/// Only the driver's program defines this, so that the tests need not link Qt.
+std::unique_ptr<Presenter> OpenWindow(int width, int height);

@@ -1,0 +1,125 @@
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <algorithm>
+
+#include "drive/presenter.h"
+#include "platform/qt/game_window.h"
+
+namespace {
+
+class WindowPresenter final : public Presenter {
+public:
+    WindowPresenter(int width, int height) {
+        window.resize(width, height);
+        window.show();
+        const QDeadlineTimer patience(30'000);
+        while (!window.isExposed()) {
+            Require(!patience.hasExpired(), "the window did not open");
+            Wait(5);
+        }
+        // The driver's frames take no real time, so the window is drawn only when a picture is asked for.
+        window.installEventFilter(&repaintBlocker);
+    }
+
+    void SetEngine(Engine* engine) override { window.SetEngine(engine); }
+
+    void Refresh() override {
+        // Twice, because what the first round makes visible is measured in the second.
+        for (int round = 0; round < 2; ++round) {
+            window.Sync();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Polish(window.Stage());
+        }
+        std::string problems;
+        for (const std::string& problem : window.Skins().Problems()) problems += "\n  " + problem;
+        Require(problems.empty(), "the interface has faults:{}", problems);
+    }
+
+    Vector2 Locate(const Button& button) override {
+        Refresh();
+        const ControlItem* item = window.Skins().FindPressable(button.object);
+        Require(item != nullptr, "it is not on the screen");
+        ScrollIntoView(*item);
+        const QPointF middle = item->mapToItem(&window.Stage(), item->boundingRect().center());
+        Require(window.Stage().contains(middle), "it is not on the screen");
+        return {middle.x(), middle.y()};
+    }
+
+    void Pointer(PointerAction action, Vector2 point) override {
+        constexpr QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
+        const QPointF position = window.Stage().mapToScene({point.x, point.y});
+        QMouseEvent event(types[static_cast<int>(action)], position, position, window.mapToGlobal(position),
+                          action == PointerAction::Move ? Qt::NoButton : Qt::LeftButton,
+                          action == PointerAction::Up ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    void Wheel(Vector2 point, float steps) override {
+        const QPointF position = window.Stage().mapToScene({point.x, point.y});
+        const QPoint angle(0, qRound(steps * int{QWheelEvent::DefaultDeltasPerStep}));
+        QWheelEvent event(position, window.mapToGlobal(position), {}, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    void PressBack() override {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    void Shot(const std::filesystem::path& file) override {
+        constexpr int settleMilliseconds = 250;  // The skins' own flourishes run in real time.
+        Refresh();
+        Wait(settleMilliseconds);
+        Require(window.grabWindow().save(QString::fromStdString(file), "PNG"), "cannot write {}", file.string());
+    }
+
+private:
+    struct RepaintBlocker final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+    };
+
+    static void Wait(int milliseconds) {
+        for (const QDeadlineTimer end(milliseconds); !end.hasExpired(); QThread::msleep(2)) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    /// Lays out rows and columns, inner ones first, as drawing a frame would.
+    static void Polish(QQuickItem& item) {
+        for (QQuickItem* child : item.childItems()) {
+            if (child->isVisible()) Polish(*child);
+        }
+        item.ensurePolished();
+    }
+
+    static void ScrollIntoView(const QQuickItem& item) {
+        QQuickItem* flickable = EnclosingFlickable(item);
+        if (!flickable) return;
+        const QPointF middle = item.mapToItem(flickable, item.boundingRect().center());
+        const auto centre = [flickable](const char* position, const char* extent, qreal at, qreal room) {
+            if (at >= 0 && at < room) return;
+            const qreal furthest = std::max(0.0, flickable->property(extent).toReal() - room);
+            const qreal wanted = flickable->property(position).toReal() + at - room / 2;
+            flickable->setProperty(position, std::clamp(wanted, 0.0, furthest));
+        };
+        centre("contentX", "contentWidth", middle.x(), flickable->width());
+        centre("contentY", "contentHeight", middle.y(), flickable->height());
+    }
+
+    int argumentCount = 1;
+    char name[16] = "tencities-drive";
+    char* arguments[1] = {name};
+    QGuiApplication application{argumentCount, arguments};
+    RepaintBlocker repaintBlocker;
+    GameWindow window;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> OpenWindow(int width, int height) {
+    GameWindow::PrepareProcess();
+    return std::make_unique<WindowPresenter>(width, height);
+}
