@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <algorithm>
 
@@ -73,7 +74,13 @@ public:
         constexpr int settleMilliseconds = 250;  // The skins' own flourishes run in real time.
         Refresh();
         Wait(settleMilliseconds);
-        Require(window.grabWindow().save(QString::fromStdString(file), "PNG"), "cannot write {}", file.string());
+        // Reading the window's own buffer would lose the multisampling, so the picture is taken off the screen.
+        QImage picture = window.grabWindow();
+        QExposeEvent expose(QRect({}, window.size()));
+        QCoreApplication::sendEvent(&window, &expose);
+        const QPixmap shown = window.screen()->grabWindow(window.winId());
+        if (shown.size() == picture.size()) picture = shown.toImage();
+        Require(picture.save(QString::fromStdString(file), "PNG"), "cannot write {}", file.string());
     }
 
 private:
