@@ -6,6 +6,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/reflect/json.h"
+#include "engine/text/unicode.h"
 
 namespace {
 
@@ -91,11 +92,8 @@ bool TextsEqual(const TypeInfo& type, const void* left, const void* right) {
 
 std::uint32_t HashText(std::string_view utf8) {
     std::uint32_t hash = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int following = (lead >= 0xc0) + (lead >= 0xe0) + (lead >= 0xf0);
-        std::uint32_t point = following == 0 ? lead : lead & (0x3f >> following);
-        for (int count = 0; count < following && at < utf8.size(); ++count) point = point << 6 | (utf8[at++] & 0x3f);
+    while (!utf8.empty()) {
+        std::uint32_t point = TakeCharacter(utf8);
         if (point >= 0x10000) {
             hash = hash * 31 + 0xd800 + ((point - 0x10000) >> 10);
             point = 0xdc00 + (point & 0x3ff);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// What the game knows of the installation that it runs in.
@@ -11,4 +12,6 @@ struct Device {
     std::string applicationVersion;
     /// Developer keys and the overlay are allowed.
     bool developerMode = false;
+    /// Only mobile platforms have one.
+    std::optional<int> apiLevel;
 };
