@@ -6,6 +6,8 @@
 
 void RegisterConfig(Catalog& catalog) {
     catalog.AddAsset<SaveConfig>();
+    catalog.AddAsset<EditorSaveConfig>();
+    catalog.AddAsset<EditorDataContainer>();
     catalog.AddAsset<DataContainer>();
     catalog.AddAsset<LocalizationConfig>();
     catalog.AddAssetFolder<SceneTemplate>("templates");

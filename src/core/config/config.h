@@ -20,12 +20,37 @@ private:
     std::string saveKey;
 };
 
+enum class SavingType { KeyValueStore, JsonFile };
+ENUM(SavingType, KeyValueStore, JsonFile);
+
+/// Where an authoring tool would put a save. The game itself always uses the key-value store.
+class EditorSaveConfig final : public DataAsset {
+    FIELDS(EditorSaveConfig, DataAsset, savingType, savingPath, fileNameExtention);
+
+    ::SavingType SavingType() const { return savingType; }
+    const std::string& SavingPath() const { return savingPath; }
+    const std::string& FileNameExtention() const { return fileNameExtention; }
+
+private:
+    ::SavingType savingType = ::SavingType::KeyValueStore;
+    std::string savingPath;
+    std::string fileNameExtention;
+};
+
+class EditorDataContainer final : public DataAsset {
+    FIELDS(EditorDataContainer, DataAsset, editorSaveConfig);
+
+    const EditorSaveConfig* editorSaveConfig = nullptr;
+};
+
 class DataContainer final : public AssetSingleton<DataContainer> {
-    FIELDS(DataContainer, DataAsset, saveConfig);
+    FIELDS(DataContainer, DataAsset, saveConfig, editorDataContainer);
 
     void Link(const Assets& assets) override;
 
     const SaveConfig* saveConfig = nullptr;
+    /// Optional.
+    const EditorDataContainer* editorDataContainer = nullptr;
 };
 
 /// The captions of the units of time.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/base/errors.h"
 #include "engine/base/random.h"
 
 inline namespace ArrayExtensions {
@@ -48,3 +51,26 @@ void Shuffle(List& list, Random& random) {
 }
 
 }  // namespace ArrayExtensions
+
+inline namespace VelmoraExtensions {
+
+/// A uniformly drawn element of a list that must not be empty.
+template <class List>
+const auto& GetRandomObj(const List& list, Random& random) {
+    Require(!list.empty(), "Cannot draw from an empty list");
+    return list[random.Range(0, static_cast<int>(list.size()))];
+}
+
+/// Draws each element with a chance in proportion to the weight at its index.
+template <class List>
+const auto& GetRandomObjByWeight(const List& list, std::span<const float> weights, Random& random) {
+    Require(!list.empty() && list.size() >= weights.size(), "The list is empty or shorter than its weights");
+    float rest = random.Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
+    for (std::size_t index = 0; index < weights.size(); ++index) {
+        rest -= weights[index];
+        if (rest <= 0) return list[index];
+    }
+    return list[0];
+}
+
+}  // namespace VelmoraExtensions

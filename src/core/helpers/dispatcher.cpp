@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "core/helpers/scene_extensions.h"
 
-Routine InvokeDelay(Dispatcher::Action action, float delay) {
-    co_await WaitForSeconds(delay);
-    if (action) action();
-}
+namespace {
 
 Routine DoUntil(Dispatcher::Action action, std::function<bool()> predicate, float frequencyValidation) {
     do {
@@ -25,7 +22,7 @@ void Dispatcher::Invoke(Action action) {
 }
 
 void Dispatcher::InvokeWithDelay(Action action, float delay) {
-    StartRoutine(InvokeDelay(std::move(action), delay));
+    InvokeAfterTime(*this, std::move(action), delay);
 }
 
 void Dispatcher::DoUntilRoutine(Action action, std::function<bool()> predicate, float frequencyValidation) {

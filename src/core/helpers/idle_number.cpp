@@ -1,6 +1,7 @@
 #include "core/helpers/idle_number.h"
 
 #include <cmath>
+#include <concepts>
 
 #include "engine/text/format.h"
 
@@ -16,12 +17,19 @@ constexpr Tier tiers[] = {{1e54, "pp"}, {1e51, "oo"}, {1e48, "mm"}, {1e45, "ll"}
                           {1e36, "hh"}, {1e33, "gg"}, {1e30, "ff"}, {1e27, "ee"}, {1e24, "dd"}, {1e21, "cc"},
                           {1e18, "bb"}, {1e15, "aa"}, {1e12, "T"},  {1e9, "B"},   {1e6, "M"},   {1e3, "K"}};
 
+constexpr Tier singlePrecisionTiers[] = {{1e15f, "q"}, {1e12f, "t"}, {1e9f, "b"}, {1e6f, "m"}, {1e3f, "k"}};
+constexpr Tier kTiers[] = {{1e9, "kkk"}, {1e6, "kk"}, {1e3, "k"}};
+
 bool ShowsNoDecimal(double value) {
     return value > 100 || std::fmod(value, 1) < 0.1;
 }
 
-std::string WithOneDecimal(double value) {
-    return FormatFixed(std::floor(value * 10) / 10, 1);
+std::string WithOneDecimal(std::floating_point auto value) {
+    return FormatFixed(std::floor(value * 10) / 10.0, 1);
+}
+
+std::string WithoutSuffix(std::floating_point auto value) {
+    return ShowsNoDecimal(value) ? FormatFixed(value, 0) : WithOneDecimal(value);
 }
 
 }  // namespace
@@ -32,5 +40,20 @@ std::string VelmoraExtensions::ToIdleNumber(double amount) {
         const double scaled = amount / tier.divisor;
         return (ShowsNoDecimal(scaled) ? FormatFixed(std::floor(scaled), 0) : WithOneDecimal(scaled)) + tier.suffix;
     }
-    return ShowsNoDecimal(amount) ? FormatFixed(amount, 0) : WithOneDecimal(amount);
+    return WithoutSuffix(amount);
+}
+
+std::string VelmoraExtensions::NumberToStringKKK(std::int64_t value) {
+    for (const Tier& tier : kTiers) {
+        const auto divisor = static_cast<std::int64_t>(tier.divisor);
+        if (value > divisor) return Format("{0}.{1}", value / divisor, value % divisor * 10 / divisor) + tier.suffix;
+    }
+    return std::to_string(value);
+}
+
+std::string SinglePrecision::ToIdleNumber(float amount) {
+    for (const Tier& tier : singlePrecisionTiers) {
+        if (amount > tier.divisor) return WithoutSuffix(amount / static_cast<float>(tier.divisor)) + tier.suffix;
+    }
+    return WithoutSuffix(amount);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 inline namespace VelmoraExtensions {
@@ -7,4 +8,15 @@ inline namespace VelmoraExtensions {
 /// An amount as the player reads it: "7.2", "999", "1.2K", "330pp". From 1000 on, digits are cut and not rounded.
 std::string ToIdleNumber(double amount);
 
+/// "1.2k", "35.0kk", "2.5kkk": the tenths are cut. Up to 1000, the plain number.
+std::string NumberToStringKKK(std::int64_t value);
+
 }  // namespace VelmoraExtensions
+
+/// Not an overload of the other, so that a float never gets this form by accident.
+namespace SinglePrecision {
+
+/// With the suffixes k, m, b, t and q, each from just above its power of a thousand. Whole numbers are rounded.
+std::string ToIdleNumber(float amount);
+
+}  // namespace SinglePrecision

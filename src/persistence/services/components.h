@@ -16,7 +16,25 @@ TAG(RewardedVideoUnlockedState, Marks::None);
 
 // Review and links
 
-TAG(CommunityChannelsComponent, Marks::None);
+/// The link to the community for each group of cultures.
+struct CommunityChannelsComponent {
+    struct CulturesChannel {
+        /// Names such as "en-US".
+        std::vector<std::string> cultures;
+        std::string url;
+        /// Serves the cultures that no channel lists.
+        bool isDefault = false;
+
+        const std::vector<std::string>& Cultures() const { return cultures; }
+        const std::string& Url() const { return url; }
+        bool IsDefault() const { return isDefault; }
+    };
+
+    std::vector<CulturesChannel> culturesChannel;
+};
+RECORD(CommunityChannelsComponent::CulturesChannel, cultures, url, isDefault);
+COMPONENT(CommunityChannelsComponent, Marks::None, culturesChannel);
+
 TAG(OpenCommunityChannelEvent, Marks::EventComponent);
 TAG(AppReviewedState, Marks::None);
 TAG(ReviewDayRepeatingStartEvent, Marks::EventComponent);
