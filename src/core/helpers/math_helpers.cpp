@@ -1,9 +1,25 @@
 #include "core/helpers/math_helpers.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "core/helpers/math_expression.h"
+#include "engine/input/picking.h"
 #include "engine/tween/curves.h"
+
+bool MathVelmora::IsPointInOABB(Vector3 point, const BoxCollider& box) {
+    const Vector3 local = Vector3(glm::affineInverse(box.object.WorldMatrix()) * glm::vec4(point, 1)) - box.center;
+    return glm::all(glm::lessThan(glm::abs(local), box.size * 0.5f));
+}
+
+Vector3 MathVelmora::GetPointInPlane(const Ray& ray, const Plane& plane) {
+    const float height = plane.normal.y * plane.distance;
+    return ray.origin - ray.direction / ray.direction.y * (ray.origin.y - height);
+}
+
+Vector3 MathVelmora::GetPointInPlane(const Camera& camera, Vector2 point, const Plane& plane) {
+    return GetPointInPlane(camera.ScreenPointToRay(point), plane);
+}
 
 float MathVelmora::Integrate(const std::function<float(float)>& function, float low, float high, int steps) {
     const float width = (high - low) / static_cast<float>(steps);

@@ -5,11 +5,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 
+class BoxCollider;
+class Camera;
 struct AnimationCurve;
+struct Ray;
+
+struct Plane {
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+};
 
 inline namespace MathVelmora {
+
+/// Whether a point of the world lies strictly inside the box; one on a face does not.
+bool IsPointInOABB(Vector3 point, const BoxCollider& box);
+
+/// The point of the ray's line at the plane's height. The plane counts as level, whatever its normal.
+Vector3 GetPointInPlane(const Ray& ray, const Plane& plane);
+/// The same for the camera's ray through a screen point.
+Vector3 GetPointInPlane(const Camera& camera, Vector2 point, const Plane& plane);
 
 /// By the trapezoidal rule, in `steps` equal steps.
 float Integrate(const std::function<float(float)>& function, float low, float high, int steps);

@@ -7,6 +7,8 @@
 void RegisterUtilityBehaviours(Catalog& catalog) {
     catalog.AddBehaviour<SplashScreen>();
     catalog.AddBehaviour<ScalableCamera>();
+    catalog.AddBehaviour<ColliderEvents>();
+    catalog.AddBehaviour<TriggerColliderEvents>();
     catalog.AddBehaviour<PointerEventsTrigger>();
     catalog.AddBehaviour<ApplicationEventsSystem>();
     catalog.AddBehaviour<EffectsController>();

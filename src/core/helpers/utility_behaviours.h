@@ -6,6 +6,7 @@
 
 #include "core/helpers/object_pool.h"
 #include "engine/controls/controls.h"
+#include "engine/physics/contacts.h"
 
 /// Fades a picture in, holds it, fades it out together with its background, and deactivates its own object.
 class SplashScreen final : public Behaviour {
@@ -31,6 +32,38 @@ class ScalableCamera final : public Behaviour {
     BEHAVIOUR(ScalableCamera, Behaviour);
 
     void Start() override;
+};
+
+/// Passes the collisions of its object on.
+class ColliderEvents final : public ContactListener {
+    BEHAVIOUR(ColliderEvents, ContactListener);
+
+    Signal<const Collision&> OnColliderEnter;
+    Signal<const Collision&> OnColliderExit;
+    Signal<const Collision&> OnColliderStay;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override { OnColliderEnter(collision); }
+    void OnCollisionExit(const Collision& collision) override { OnColliderExit(collision); }
+    void OnCollisionStay(const Collision& collision) override { OnColliderStay(collision); }
+};
+
+/// Passes on the colliders that enter, leave or stay in its object's trigger.
+class TriggerColliderEvents final : public ContactListener {
+    BEHAVIOUR(TriggerColliderEvents, ContactListener, color, radiusOfSphere);
+
+    Signal<const Ref<BoxCollider>&> OnColliderTriggerEnter;
+    Signal<const Ref<BoxCollider>&> OnColliderTriggerExit;
+    Signal<const Ref<BoxCollider>&> OnColliderTriggerStay;
+
+    /// The solid sphere with which a scene editor marks the object. The game draws none.
+    Color color = white;
+    float radiusOfSphere = 1;
+
+private:
+    void OnTriggerEnter(const Ref<BoxCollider>& other) override { OnColliderTriggerEnter(other); }
+    void OnTriggerExit(const Ref<BoxCollider>& other) override { OnColliderTriggerExit(other); }
+    void OnTriggerStay(const Ref<BoxCollider>& other) override { OnColliderTriggerStay(other); }
 };
 
 /// Passes clicks on while it is not switched off.

@@ -4,6 +4,7 @@
 
 #include "core/helpers/math_expression.h"
 #include "core/helpers/math_helpers.h"
+#include "engine/input/picking.h"
 #include "engine/tween/curves.h"
 #include "support/test_support.h"
 
@@ -90,6 +91,27 @@ TEST(MathExpression, TakesItsSeparatorFromTheLocaleUnlessGivenOne) {
     EXPECT_EQ(local.Parse("1,5", true), 1.5);
     EXPECT_FAILS_WITH(local.Parse("1.5", true), "Unknown token in expression");
     EXPECT_EQ(withPoint.Parse("1.5", true), 1.5);
+}
+
+TEST_F(EngineTest, APointOnAFaceOfAMovedBoxIsOutside) {
+    auto& box = engine.scene.CreateObject("box").AddBehaviour<BoxCollider>();
+    box.center = {0, 0, 1};
+    box.object.localPosition = {10, 0, 0};
+    box.object.localScale = {1, 1, 4};
+    EXPECT_TRUE(IsPointInOABB({10, 0, 5.9f}, box));
+    EXPECT_FALSE(IsPointInOABB({10, 0, 6}, box));
+    box.object.localRotation = EulerRotation({0, 90, 0});
+    EXPECT_TRUE(IsPointInOABB({15.9f, 0, 0}, box));
+    box.object.localScale = Vector3(0);
+    EXPECT_FALSE(IsPointInOABB({10, 0, 0}, box));
+}
+
+TEST_F(EngineTest, AScreenPointIsFoundAtThePlanesHeight) {
+    auto& camera = engine.scene.CreateObject("camera").AddBehaviour<Camera>();
+    camera.object.localRotation = EulerRotation({35, 45, 0});
+    const Vector3 point(3, 2, -7);
+    const Plane tilted{{0.6f, 0.8f, 0}, 2.5f};
+    EXPECT_LT(glm::distance(GetPointInPlane(camera, camera.WorldToScreen(point), tilted), point), 0.001f);
 }
 
 TEST(MathHelpers, IntegratesByTrapezoids) {

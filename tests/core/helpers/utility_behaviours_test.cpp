@@ -36,6 +36,35 @@ TEST_F(UtilityBehaviours, ANarrowScreenGetsATallerView) {
     }
 }
 
+TEST_F(UtilityBehaviours, ContactsBeginLastAndEnd) {
+    SceneObject& gate = engine.scene.CreateObject("gate");
+    gate.AddBehaviour<BoxCollider>();
+    std::string heard;
+    const auto note = [&heard](char letter) { return [&heard, letter](const auto&) { heard += letter; }; };
+    auto& collisions = gate.AddBehaviour<ColliderEvents>();
+    collisions.OnColliderEnter.Subscribe(note('('));
+    collisions.OnColliderStay.Subscribe(note('-'));
+    collisions.OnColliderExit.Subscribe(note(')'));
+    auto& triggers = gate.AddBehaviour<TriggerColliderEvents>();
+    triggers.OnColliderTriggerEnter.Subscribe(note('['));
+    triggers.OnColliderTriggerStay.Subscribe(note('='));
+    triggers.OnColliderTriggerExit.Subscribe(note(']'));
+
+    // Turned, the car reaches 0.71 along x, but only 0.5 towards the gate's corner.
+    auto& car = engine.scene.CreateObject("car").AddBehaviour<BoxCollider>();
+    car.object.localRotation = EulerRotation({0, 45, 0});
+    for (const bool isTrigger : {false, true}) {
+        car.isTrigger = isTrigger;
+        for (const Vector3 place : {Vector3(1.3f, 0, 0), {1.1f, 0, 0}, {0, 0.9f, 0}, {0.9f, 0, 0.9f}, {0, 0, 0}}) {
+            car.object.localPosition = place;
+            Frames(1, FrameTime::fixedDeltaTime);
+        }
+    }
+    car.object.Destroy();
+    Frames(2, FrameTime::fixedDeltaTime);
+    EXPECT_EQ(heard, "(-)()[=][]");
+}
+
 TEST_F(UtilityBehaviours, ADisabledTriggerIgnoresClicks) {
     auto& trigger = engine.scene.CreateObject("button").AddBehaviour<PointerEventsTrigger>();
     int clicks = 0;
