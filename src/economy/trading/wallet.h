@@ -1,0 +1,17 @@
+#pragma once
+
+#include "economy/trading/components.h"
+#include "engine/ecs/world.h"
+
+/// Pays into the entity that holds the money, and announces the change.
+inline void AddMoney(EntityHandle wallet, double amount) {
+    wallet.Get<MoneyComponent>().money += amount;
+    wallet.Set<MoneyChangedEvent>();
+}
+
+/// Takes the price if the money covers it.
+inline bool TrySpendMoney(EntityHandle wallet, double price) {
+    if (wallet.Get<MoneyComponent>().money < price) return false;
+    AddMoney(wallet, -price);
+    return true;
+}
