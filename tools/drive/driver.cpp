@@ -24,6 +24,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.c
     AddLifeCommands(*this);
     AddPlayerCommands(*this);
     AddWorldCommands(*this);
+    AddPlayCommand(*this);
 }
 
 Driver::~Driver() {

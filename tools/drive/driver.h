@@ -88,3 +88,4 @@ private:
 void AddLifeCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);
+void AddPlayCommand(Driver& driver);

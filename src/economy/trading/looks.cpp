@@ -6,7 +6,7 @@
 #include "economy/trading/family.h"
 #include "economy/trading/views.h"
 #include "engine/engine.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/graphics/drawing.h"
 
 namespace {
 
