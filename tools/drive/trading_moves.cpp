@@ -18,7 +18,11 @@ constexpr double never = std::numeric_limits<double>::infinity();
 class Trader {
 public:
     explicit Trader(EntityWorld& world)
-        : globals(world), offlineIncome(world), townsWithIncome(world), lockedCities(world), openCities(world),
+        : globals(world),
+          offlineIncome(world),
+          townsWithIncome(world),
+          lockedCities(world),
+          openCities(world),
           parts(world) {}
 
     void Collect() const {
@@ -85,7 +89,8 @@ private:
     EntityFilter<With<CollectComponent>> townsWithIncome;
     EntityFilter<CityId, With<TradingCityComponent, LockComponent>> lockedCities;
     EntityFilter<CityId, ProductivityComponent, CargoCostComponent, FactoryBoughtState> openCities;
-    EntityFilter<CityId, LevelComponent, UpgradeCostComponent, ProductivityLevelsComponent, ProductivityComponent> parts;
+    EntityFilter<CityId, LevelComponent, UpgradeCostComponent, ProductivityLevelsComponent, ProductivityComponent>
+        parts;
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ private:
         // Discounts that sum to exactly the whole count as none: they must not make a thing free.
         double factor = 1 + additive == 0 ? 1 : 1 + additive;
         for (auto [bonus, modifier] : modifierFilter) {
-            if (modifier.MultiplicativeValue && IsEqualStatTypes(entity, bonus)) factor *= *modifier.MultiplicativeValue;
+            if (modifier.MultiplicativeValue && IsEqualStatTypes(entity, bonus))
+                factor *= *modifier.MultiplicativeValue;
         }
         return additional + factor * value;
     }
@@ -74,7 +75,9 @@ void RegisterModifiers(Catalog& catalog) {
     systems.Add<CargoConsumerModifierHandler>(TradingSystem).HandlerRun().UpdateAfter("CityProductivityHandler");
     systems.Add<CargoCostTempModifierHandler>(TradingSystem).HandlerRun();
     systems.Add<CargoCostModifierHandler>(TradingSystem).Handler().UpdateBefore("CityProductionHandler");
-    systems.Add<SimpleBuildingCostModifierHandler>(CityBuilder).Handler().UpdateAfter("SimpleBuildingCostChangeHandler");
+    systems.Add<SimpleBuildingCostModifierHandler>(CityBuilder)
+        .Handler()
+        .UpdateAfter("SimpleBuildingCostChangeHandler");
     systems.Add<ResearchPointGeneratorSpeedBoostHandler>(Research).HandlerRun();
     systems.Add<OfflineIncomeModifierHandler>(Global).HandlerRun();
 }

@@ -86,7 +86,8 @@ void CheckLooks(const Assets& assets, const Scene& scene) {
 void CheckVehicle(const EntityPreset& preset, const SceneObject& object) {
     const auto* path = object.GetBehaviour<SplineComponentWrapper>();
     const auto* looks = object.GetBehaviour<ViewComponentWrapper>();
-    if (!path || !path->value.spline || !path->value.spline->IsClosed()) object.FailData("a vehicle needs a closed path");
+    if (!path || !path->value.spline || !path->value.spline->IsClosed())
+        object.FailData("a vehicle needs a closed path");
     if (!looks || !looks->value.view) object.FailData("a vehicle needs a view");
 
     const double speed = preset.GetComponent<SpeedComponent>().Value;

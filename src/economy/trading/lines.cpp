@@ -117,7 +117,8 @@ public:
 
 private:
     EntityFilter<TransportComponent, CityId, LineId, LockChangedEvent, Without<LockComponent>> openedLines{this};
-    EntityFilter<VehicleComponent, CityId, LineId, LockComponent, Without<TransportLevelLockState>> lockedVehicles{this};
+    EntityFilter<VehicleComponent, CityId, LineId, LockComponent, Without<TransportLevelLockState>> lockedVehicles{
+        this};
 };
 
 }  // namespace
