@@ -170,6 +170,8 @@ TEST_F(GameTest, AComponentButtonAddsItsComponentToTheFirstMatchOrToANewEntity) 
         { "name": "free", "ECSButton": { "actionAddComponents": { "addComponent": { "IdComponent": { "id": 903 } } } } }
     ] }])");
     driver.Start();
+    // Made now, the filter holds them in the order of their making, whichever free slots they get.
+    driver.Region().FindOrCreateFilter(componentType<IdComponent>);
     const EntityHandle other = Spawn(IdComponent{901});
     const EntityHandle first = Spawn(IdComponent{902});
     const EntityHandle second = Spawn(IdComponent{902});

@@ -7,6 +7,7 @@
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
 #include "economy/modifiers/components.h"
+#include "engine/base/integers.h"
 #include "persistence/services/components.h"
 
 namespace {
@@ -44,7 +45,7 @@ public:
     void Run() override {
         for (auto [entity, added] : additions) {
             for (auto [wallet, balance] : wallets) {
-                balance.diamonds += added.value;
+                balance.diamonds = SaturatingAdd(balance.diamonds, added.value);
                 wallet.Set<DiamondsChangedEvent>();
             }
         }
