@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "drive/driver.h"
+#include "drive/late_game.h"
+#include "engine/base/background_runner.h"
+#include "entities/operations.h"
+#include "persistence/save/components.h"
+
+namespace {
+
+/// The real store, but for the wait for the disk.
+class UnflushedStore final : public IKeyValueStore {
+public:
+    std::optional<std::string> Find(std::string_view key) const override { return real->Find(key); }
+    void SetString(std::string_view key, std::string text) override { real->SetString(key, std::move(text)); }
+    void DeleteKey(std::string_view key) override { real->DeleteKey(key); }
+    void DeleteAll() override { real->DeleteAll(); }
+    void Flush() override {}
+
+    IKeyValueStore* real = nullptr;
+};
+
+struct LateGame {
+    explicit LateGame(benchmark::State& state) {
+        driver.onLaunch = [this](LocalPlatform& platform) {
+            store.real = &platform.store;
+            platform.services.Provide<IKeyValueStore>(&store);
+        };
+        driver.Start();
+        SkipToLateGame(driver);
+        driver.Away(0);
+        state.counters["entities"] = driver.Region().Stats().activeEntities;
+        state.counters["bytes"] = static_cast<double>(store.GetString("save").size());
+    }
+
+    /// Seconds that the main thread spends on a frame in which no time passes.
+    double TimeFrame() {
+        Engine& engine = driver.GetGame().engine;
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(0);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+        return spent.count();
+    }
+
+    UnflushedStore store;
+    Driver driver;
+};
+
+/// The four whole frames that a timed save touches: gather, keep the snapshot, ask for its text, store that.
+void TimedSaveOnMainThread(benchmark::State& state) {
+    LateGame game(state);
+    for (auto _ : state) {
+        NewEventEntity(game.driver.Region()).Set<SnapshotEventComponent>();
+        double seconds = game.TimeFrame();
+        seconds += game.TimeFrame();
+        NewEventEntity(game.driver.Region()).Set<SaveEventComponent>();
+        seconds += game.TimeFrame();
+        state.SetIterationTime(seconds + game.TimeFrame());
+    }
+}
+BENCHMARK(TimedSaveOnMainThread)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ForcedSave(benchmark::State& state) {
+    LateGame game(state);
+    for (auto _ : state) game.driver.Away(0);
+}
+BENCHMARK(ForcedSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+class Driver;
+
+/// Takes a running game to where a player is after weeks: every city bought, every part upgraded 150 times or to its
+/// last level, and the vehicles under way. For tests and benchmarks that need a full world.
+void SkipToLateGame(Driver& driver);
