@@ -32,10 +32,13 @@ class LoadSplineInitSystem final : public IInitSystem {
 public:
     void Init() override {
         for (auto [entity, path, place] : onPaths) Bind(place, path);
+        for (const EntityHandle entity : offPaths.Entities()) entity.Remove<SplineInfoComponent>();
     }
 
 private:
     EntityFilter<SplineComponent, SplineInfoComponent> onPaths{this};
+    /// From a save of another scene. Whatever moves entities takes a place to mean that there is a path.
+    EntityFilter<SplineInfoComponent, Without<SplineComponent>> offPaths{this};
 };
 
 class SplineHandler final : public IRunSystem {

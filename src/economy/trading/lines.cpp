@@ -55,7 +55,10 @@ private:
         }
     }
 
-    EntityFilter<VehicleComponent, CityId, LineId, CapacityComponent, Without<TransportLevelLockState>> inService;
+    /// A save may bring a vehicle that the scene no longer has. It has no path, and carries nothing.
+    EntityFilter<VehicleComponent, CityId, LineId, CapacityComponent,
+                 With<SplineComponent, SpeedComponent, ProcessingComponent>, Without<TransportLevelLockState>>
+        inService;
     Stocks<FactoryComponent> factories;
     Stocks<CityComponent> towns;
 };
@@ -67,7 +70,7 @@ public:
     }
 
 private:
-    EntityFilter<TransportComponent, ProductivityChangedEvent, With<CityId, LineId>> lines{this};
+    EntityFilter<TransportComponent, ProductivityChangedEvent, With<CityId, LineId, ProductivityComponent>> lines{this};
     LoadPlanner loads{this};
 };
 
