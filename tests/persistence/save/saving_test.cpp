@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "economy/modifiers/components.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/save_fixture.h"
 
@@ -63,6 +64,18 @@ TEST_F(Saving, LeavesOutWhatIsMarkedSo) {
     EXPECT_THAT(Store().GetString("save"),
                 testing::MatchesRegex(R"(\{"date":"2031-03-04T10:00:[0-9.]+\+00:00","snapshot":\{"types":\{"types":.*)"
                                       R"("gameVersion":")" TENCITIES_VERSION R"(","playingTime":1\.[0-9]+\})"));
+}
+
+TEST_F(Saving, RoundsTheSavedPriceButNotTheLiveOne) {
+    driver.Start();
+    const EntityHandle part = driver.Region().CreateEntity();
+    part.Set(AmountIntComponent{-71});
+    for (const auto& [price, saved] : {std::pair{12.3456, "12.346"}, {0.0625, "0.062"}, {1e307, "1e+307"}}) {
+        part.GetOrAdd<UpgradeCostComponent>().Value = price;
+        driver.Away(0);
+        EXPECT_THAT(SavedEntitiesMarked(-71), HasSubstr(fmt::format(R"({{"Value":{},)", saved)));
+        EXPECT_EQ(part.Get<UpgradeCostComponent>().Value, price);
+    }
 }
 
 TEST_F(Saving, AKillLosesAtMostFifteenSeconds) {
