@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ecs/component.h"
+#include "engine/ecs/entity.h"
 
 TAG(BusinessTripComponent, Marks::None);
 TAG(BusinessTripsComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
@@ -14,5 +14,11 @@ TAG(BusinessTripActiveState, Marks::None);
 TAG(BusinessTripCompletedState, Marks::None);
 TAG(BusinessTripProgressState, Marks::None);
 TAG(BusinessTripRewardGeneratedState, Marks::None);
-TAG(BusinessTripsActiveTripState, Marks::None);
+
+/// The trip that was started and is not yet fully collected.
+struct BusinessTripsActiveTripState {
+    EntityHandle activeTripEntity;
+};
+COMPONENT(BusinessTripsActiveTripState, Marks::None, TRANSIENT(activeTripEntity));
+
 TAG(BusinessTripsGeneratedState, Marks::None);

@@ -31,7 +31,17 @@ TAG(CollectorSkipOutState, Marks::None);
 
 TAG(CruiseShipActivateComponent, Marks::None);
 TAG(CruiseShipComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent | Marks::AutoInitFilter);
-TAG(CruiseShipStateComponent, Marks::SharedDataComponent | Marks::UnSavableComponent);
+
+/// `None` while it is away.
+enum class CruiseShipState { None, MoveToCity, InCity, Leave };
+ENUM(CruiseShipState, None, MoveToCity, InCity, Leave);
+
+/// Worked out from the clock in every run of the game.
+struct CruiseShipStateComponent {
+    CruiseShipState cruiseShipState = CruiseShipState::None;
+};
+COMPONENT(CruiseShipStateComponent, Marks::SharedDataComponent | Marks::UnSavableComponent, cruiseShipState);
+
 TAG(CruiseShipStopPointsComponent, Marks::SharedDataComponent);
 TAG(CruiseShipStateChangedEvent, Marks::EventComponent);
 

@@ -85,7 +85,11 @@ struct MainMenuScreenRef {
 };
 COMPONENT(MainMenuScreenRef, Marks::SharedDataComponent, value);
 
-TAG(MainActionButtonsHidedState, Marks::None);
+/// On the global entity: the buttons that are hidden or locked.
+struct MainActionButtonsHidedState {
+    MainActionButtons hidedButtons = MainActionButtons::None;
+};
+COMPONENT(MainActionButtonsHidedState, Marks::None, hidedButtons);
 
 // Managers and research
 
@@ -140,5 +144,16 @@ TAG(TutorialTaskBoxShowEvent, Marks::EventComponent);
 
 TAG(HideWorldUIEvent, Marks::EventComponent);
 TAG(ShowWorldUIEvent, Marks::EventComponent);
-TAG(CityWorldViewRef, Marks::SharedDataComponent);
-TAG(FactoryWorldViewRef, Marks::SharedDataComponent);
+
+class CityWorldView;
+class FactoryWorldView;
+
+struct CityWorldViewRef {
+    Ref<CityWorldView> value;
+};
+COMPONENT(CityWorldViewRef, Marks::SharedDataComponent, value);
+
+struct FactoryWorldViewRef {
+    Ref<FactoryWorldView> value;
+};
+COMPONENT(FactoryWorldViewRef, Marks::SharedDataComponent, value);
