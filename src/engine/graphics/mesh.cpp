@@ -51,10 +51,11 @@ void Mesh::AddFace(std::span<const Vector3> corners, Color color) {
 }
 
 void Mesh::AddBlend(const std::array<Vector3, 3>& corners, const std::array<Color, 3>& colors) {
+    const Vector3 normal = AreaNormal(corners);
+    if (normal == Vector3(0)) return;
     const std::size_t first = vertices.size();
-    for (std::size_t index = 0; index < 3; ++index) AddVertex(corners[index], {0, 1, 0}, colors[index]);
-    const bool facesUp = TurnsLeft(corners[0], corners[1], corners[2], {0, 1, 0});
-    AddTriangle(first, first + (facesUp ? 1 : 2), first + (facesUp ? 2 : 1));
+    for (std::size_t index = 0; index < 3; ++index) AddVertex(corners[index], glm::normalize(normal), colors[index]);
+    AddTriangle(first, first + 1, first + 2);
 }
 
 void Mesh::AddVertex(Vector3 position, Vector3 normal, Color color) {

@@ -24,7 +24,7 @@ public:
     /// A flat face, which may be concave. Repeated corners are dropped, and so is a face without area.
     void AddFace(std::span<const Vector3> corners, Color color);
     void AddFace(std::initializer_list<Vector3> corners, Color color) { AddFace(std::span(corners), color); }
-    /// A triangle lit as level ground, whose colours blend from corner to corner.
+    /// A triangle whose colours blend from corner to corner.
     void AddBlend(const std::array<Vector3, 3>& corners, const std::array<Color, 3>& colors);
 
     std::vector<Vertex> vertices;

@@ -40,6 +40,21 @@ public:
     std::vector<Spline::Vertex> vertices;
 };
 
+/// How far along the path its nearest place to `point` lies.
+float DistanceToNearest(const std::vector<Spline::Vertex>& path, Vector3 point) {
+    float best = 0, nearest = glm::distance(path[0].position, point);
+    for (std::size_t index = 1; index < path.size(); ++index) {
+        const Spline::Vertex &from = path[index - 1], &to = path[index];
+        const Vector3 direction = Direction(to.position - from.position);
+        const float along = std::clamp(glm::dot(point - from.position, direction), 0.0f, to.distance - from.distance);
+        const float gap = glm::distance(from.position + direction * along, point);
+        if (gap >= nearest) continue;
+        nearest = gap;
+        best = from.distance + along;
+    }
+    return best;
+}
+
 }  // namespace
 
 float Spline::CalculateLength(double from, double to) const {
@@ -65,7 +80,9 @@ SplineSample Spline::Evaluate(double fraction) const {
 }
 
 const std::vector<Spline::Vertex>& Spline::Vertices() const {
-    if (vertices.empty()) vertices = Measure();
+    if (!vertices.empty()) return vertices;
+    vertices = Measure();
+    if (closed && anchor && vertices.back().distance > 0) vertices = Anchored();
     return vertices;
 }
 
@@ -87,5 +104,21 @@ std::vector<Spline::Vertex> Spline::Measure() const {
         path.AddCorner(point(index - 1), point(index), point(index + 1), cornerRadius);
     }
     if (!closed) path.Add(point(count - 1), Direction(point(count - 1) - point(count - 2)));
+    return path.vertices;
+}
+
+/// The measured loop, begun at another place.
+std::vector<Spline::Vertex> Spline::Anchored() const {
+    const float length = vertices.back().distance;
+    const float toAnchor = DistanceToNearest(vertices, object.WorldMatrix() * glm::vec4(*anchor, 1));
+    const double start = Travel(0, toAnchor - anchorFraction * length);
+    const SplineSample first = Evaluate(start);
+
+    std::vector<Vertex> order = vertices;
+    std::ranges::rotate(order, std::ranges::upper_bound(order, start * length, {}, &Vertex::distance));
+    VertexList path;
+    path.Add(first.position, first.forward);
+    for (const Vertex& vertex : order) path.Add(vertex.position, vertex.forward);
+    path.Add(first.position, first.forward);
     return path.vertices;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -15,7 +16,7 @@ struct SplineSample {
 /// A path through the scene: straight legs between `points`, joined by curves. Fractions of it are fractions of its
 /// length. It is measured on first use, where its object stands then.
 class Spline final : public Behaviour {
-    BEHAVIOUR(Spline, Behaviour, points, closed, cornerRadius);
+    BEHAVIOUR(Spline, Behaviour, points, closed, cornerRadius, anchor, anchorFraction);
 
     bool IsClosed() const { return closed; }
     float CalculateLength(double from = 0, double to = 1) const;
@@ -38,9 +39,13 @@ class Spline final : public Behaviour {
     bool closed = false;
     /// How far before a point its curve begins. A curve takes at most half of each leg.
     float cornerRadius = 0;
+    /// If set, a closed path starts wherever it must for its nearest place to this point to lie at `anchorFraction`.
+    std::optional<Vector3> anchor;
+    float anchorFraction = 0;
 
 private:
     std::vector<Vertex> Measure() const;
+    std::vector<Vertex> Anchored() const;
 
     mutable std::vector<Vertex> vertices;
 };
