@@ -55,12 +55,12 @@ Survey::Survey(Engine& engine, Vector2 centre, float reach) {
 }
 
 float Survey::Inland(Vector2 point) const {
-    constexpr float bankSteepness = 2.4f;
+    constexpr float bankSteepness = 1.9f;
     const float coast = -Nearest(lands, point, horizon) + 1.6f * Wobble(point, 11) + 0.5f * Wobble(point, 4);
     // Wide beaches in some places, hardly any in others.
     const float beachSteepness = 0.85f + 0.45f * Wobble(point, 23);
     const float bank = Nearest(waters, point, horizon) + 0.3f * Wobble(point, 5);
-    return std::min({coast * (coast > 0 ? beachSteepness : 1), bank * (bank > 0 ? bankSteepness : 1.6f), horizon});
+    return std::min({coast * (coast > 0 ? beachSteepness : 1), bank * bankSteepness, horizon});
 }
 
 float Survey::Room(Vector2 point) const {

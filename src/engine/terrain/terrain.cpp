@@ -67,7 +67,7 @@ private:
         const Vector2 point =
             (Vector2(gridColumn, gridRow) + Vector2{random.Range(-shake, shake), random.Range(-shake, shake)}) *
             cellSize;
-        const float height = survey.HillHeight(point);
+        const float height = survey.HillHeight(point) * random.Range(0.94f, 1.06f);
         Color land = terrain.levels.back().paint->color;
         land = Mix(land, terrain.patches->color, glm::smoothstep(0.35f, 0.8f, Noise(point / 9.0f, 1)));
         land = Mix(land, terrain.hilltops->color, glm::smoothstep(0.0f, 6.0f, height));
@@ -92,7 +92,13 @@ private:
 
     /// Slices a triangle along the shore levels, which keeps the coast crisp on so coarse a grid.
     void AddFacet(Polygon facet) {
+        // The sun alone hardly tells a slope from a plain, so those to the south and east are painted as shady.
+        const Vector3 normal =
+            glm::normalize(AreaNormal(std::array{facet[0].position, facet[1].position, facet[2].position}));
+        const float shade = std::clamp(0.7f * normal.x + 0.6f * normal.z, 0.0f, 0.7f);
+        for (GroundPoint& point : facet) point.land = Mix(point.land, terrain.slopes->color, shade);
         const float brightness = random.Range(0.99f, 1.01f);
+
         const std::vector<ShoreLevel>& levels = terrain.levels;
         CutBelow(facet, levels.front().inland);
         for (std::size_t index = 1; index < levels.size(); ++index) {
@@ -136,7 +142,9 @@ private:
     void Place(const Scatter& scatter, Vector2 point, Random& dice) {
         const float thinness = Noise(point / scatter.patchSize, scatter.seed) + dice.Range(-0.08f, 0.08f);
         if (scatter.coverage < 1 && thinness > scatter.coverage) return;
-        if (!survey.Governs(scatter, point) || survey.Room(point) < scatter.room) return;
+        // A model hides what lies just north of it, so it keeps further away on that side.
+        const Vector2 hidden = point - Vector2(0, 1.5f * scatter.room);
+        if (!survey.Governs(scatter, point) || std::min(survey.Room(point), survey.Room(hidden)) < scatter.room) return;
         const float inland = survey.Inland(point);
         if (inland < scatter.inland.x || inland > scatter.inland.y) return;
 
@@ -172,7 +180,8 @@ void DrawScattered(DrawList& list, const Terrain::Scattered& item) {
 }  // namespace
 
 void Terrain::Awake() {
-    const bool painted = patches && hilltops && std::ranges::all_of(levels, [](auto& level) { return level.paint; });
+    const bool painted =
+        patches && hilltops && slopes && std::ranges::all_of(levels, [](auto& level) { return level.paint; });
     if (levels.empty() || !painted || !std::ranges::is_sorted(levels, {}, &ShoreLevel::inland)) {
         object.FailData("a terrain needs all its paints, and levels in order from the sea to the land");
     }

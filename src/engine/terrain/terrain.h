@@ -20,16 +20,17 @@ RECORD(ShoreLevel, inland, height, paint);
 /// Draws the sea and the land that the scene's areas describe, with all that is scattered on them. It builds the map
 /// in square tiles, each when it first comes into view.
 class Terrain final : public Drawable {
-    BEHAVIOUR(Terrain, Drawable, levels, patches, hilltops);
+    BEHAVIOUR(Terrain, Drawable, levels, patches, hilltops, slopes);
 
     void Awake() override;
     void Draw(DrawList& list) override;
 
     /// From the open sea to the land. Before the first the camera's background shows; the last goes on inland.
     std::vector<ShoreLevel> levels;
-    /// The land shades into these in soft patches, and with height.
+    /// The land shades into these in soft patches, with height, and on the side away from the sun.
     const Paint* patches = nullptr;
     const Paint* hilltops = nullptr;
+    const Paint* slopes = nullptr;
 
     struct Scattered {
         const Scatter* source;
