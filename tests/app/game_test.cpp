@@ -1,5 +1,4 @@
 #include "engine/base/files.h"
-#include "engine/reflect/walker.h"
 #include "support/test_support.h"
 
 namespace {
@@ -11,13 +10,31 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST_F(GameTest, ComponentsKeepTheNamesThatSavesKnowThemBy) {
-    const std::string printed = Script("components");
-    const std::vector<std::string> names = Lines(printed);
-    ASSERT_EQ(names.size(), 667u);
-    EXPECT_EQ(names.front(), "Services.Ads.Components.State.RewardedVideoCompletedState");
-    EXPECT_EQ(names.back(), "Components.View.SPViewComponent");
-    EXPECT_EQ(HashOf(TypeOf<std::string>(), &printed), -1158284344) << "A load skips a type that has been renamed.";
+std::string MarkNames(Marks marks) {
+    const std::pair<Marks, const char*> names[] = {{Marks::EventComponent, " event"},
+                                                   {Marks::SharedDataComponent, " shared"},
+                                                   {Marks::UnSavableComponent, " unsavable"},
+                                                   {Marks::RemoveInLoading, " removed-in-loading"},
+                                                   {Marks::IdentifierMainComponent, " main-identifier"},
+                                                   {Marks::IdentifierComponent, " identifier"},
+                                                   {Marks::IdentifierStatComponent, " stat-identifier"},
+                                                   {Marks::AutoInitFilter, " filter"}};
+    std::string text = marks.RoundsBeforeSave() ? fmt::format(" rounded-{}", marks.Digits) : "";
+    for (const auto& [mark, name] : names) text += marks.Has(mark) ? name : "";
+    return text;
+}
+
+// A new type needs no line in released_components.txt until saves that hold it are out there.
+TEST_F(GameTest, ComponentsKeepTheNamesMarksAndOrderThatSavesKnowThemBy) {
+    std::vector<std::string> types = Lines(Script("components"));
+    for (std::string& type : types) type += MarkNames(ComponentTypeRegistry::FindByFullName(type)->type->marks);
+    auto next = types.begin();
+    for (const std::string& released : Lines(ReadFile(FindDataFolder() / "../tests/app/released_components.txt"))) {
+        next = std::find(next, types.end(), released);
+        ASSERT_TRUE(next++ != types.end())
+            << "\"" << released << "\" is gone, moved or marked differently, and a load skips a type that it does "
+            << "not know. If that is meant, change its line in tests/app/released_components.txt.";
+    }
 }
 
 TEST_F(GameTest, SystemsRunInTheListedOrder) {

@@ -9,22 +9,6 @@
 
 namespace {
 
-TEST(Registry, MarksHaveTheirCounts) {
-    const std::pair<Marks, int> counts[] = {{Marks::EventComponent, 214},
-                                            {Marks::SharedDataComponent, 134},
-                                            {Marks::IdentifierMainComponent, 56},
-                                            {Marks::UnSavableComponent, 34},
-                                            {Marks::AutoInitFilter, 25},
-                                            {Marks::IdentifierComponent, 22},
-                                            {Marks::RemoveInLoading, 3},
-                                            {Marks::IdentifierStatComponent, 2},
-                                            {Marks::PreSaveRoundComponentValue(3), 1}};
-    for (const auto& count : counts) {
-        const auto isMarked = [&](const ComponentTypeEntry& entry) { return entry.type->marks.Has(count.first); };
-        EXPECT_EQ(std::ranges::count_if(ComponentTypeRegistry::Entries(), isMarked), count.second);
-    }
-}
-
 TEST(Registry, AFullNameMustMatchExactly) {
     EXPECT_TRUE(ComponentTypeRegistry::FindByFullName("Components.View.SPViewComponent"));
     EXPECT_FALSE(ComponentTypeRegistry::FindByFullName("Components.SPViewComponent"));
