@@ -81,6 +81,7 @@ std::span<const AttributedField> AttributedFields() {
                                              {"SimpleBuildingsListComponent.values", buildingTags},
                                              {"CollectableBuildingComponent.value", buildingTags},
                                              {"CameraZoomController._zoom", MinMaxSliderAttribute(0, 50, true)},
+                                             {"ComponentWrapper.value", WrappedComponentAttribute()},
                                              {"EntityPreset.components", ComponentsListAttribute()}};
     return fields;
 }

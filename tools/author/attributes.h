@@ -37,6 +37,8 @@ struct ReadOnlyAttribute {};
 struct SearchFieldAttribute {};
 /// A list of component values.
 struct ComponentsListAttribute {};
+/// The component value of a `ComponentWrapper`.
+struct WrappedComponentAttribute {};
 
 struct ListItemSelectorAttribute {
     std::string SetSelectedMethod;
@@ -91,7 +93,9 @@ struct StringValueSelectorAttribute {
 struct AttributedField {
     /// "Class.field"
     std::string_view name;
-    std::variant<MinMaxSliderAttribute, ComponentsListAttribute, StringEntityComponentSelectorAttribute> attribute;
+    std::variant<MinMaxSliderAttribute, ComponentsListAttribute, WrappedComponentAttribute,
+                 StringEntityComponentSelectorAttribute>
+        attribute;
 };
 
 /// The game's fields that have a descriptor. They are listed here, so that the game does not have to link them.

@@ -94,7 +94,7 @@ void SystemsGroupsExecutionOrderData::GenerateOneFramesComponents(const Generato
              {{"Generated methods", "End generation", "system.RegisterOneFrame<{0}>();"}});
 }
 
-// Not vectors: one of every type would take several times as long to compile as all the listings do now.
+// Not vectors: one of every type takes longer to compile than all the listings do now.
 void SystemsGroupsExecutionOrderData::GenerateListComponents(const GeneratorJob& job) {
     Generate(job, "list_components.cpp", "List",
              {{"ListComponent method", "End generation", "[[maybe_unused]] std::initializer_list<{0}> {0};"}});

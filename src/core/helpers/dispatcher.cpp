@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr auto& InvokeDelay = ExecuteAfterTime;
+
 Routine DoUntil(Dispatcher::Action action, std::function<bool()> predicate, float frequencyValidation) {
     do {
         if (frequencyValidation > 0) co_await WaitForSeconds(frequencyValidation);
@@ -22,7 +24,7 @@ void Dispatcher::Invoke(Action action) {
 }
 
 void Dispatcher::InvokeWithDelay(Action action, float delay) {
-    InvokeAfterTime(*this, std::move(action), delay);
+    StartRoutine(InvokeDelay(std::move(action), delay));
 }
 
 void Dispatcher::DoUntilRoutine(Action action, std::function<bool()> predicate, float frequencyValidation) {
