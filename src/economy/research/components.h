@@ -1,13 +1,59 @@
 #pragma once
 
-#include "engine/ecs/component.h"
+// Research points gather in a bank during play, and pay for levels that raise the price of one city's cargo.
 
-TAG(CollectResearchPointEvent, Marks::EventComponent);
-TAG(LevelUpResearchCargoEvent, Marks::EventComponent | Marks::AutoInitFilter);
+#include "engine/base/containers.h"
+#include "engine/ecs/component.h"
+#include "engine/time/date_time.h"
+
+// The generator
+
+/// The bank fills only for `generateTime` after it was last collected.
+struct ResearchComponent {
+    TimeSpan generateTime;
+    TimeSpan currentGenerateTime;
+};
+COMPONENT(ResearchComponent, Marks::IdentifierMainComponent, generateTime, currentGenerateTime);
+
+/// Points that wait to be collected.
+struct ResearchPointBankComponent {
+    double researchPoint = 0;
+};
+COMPONENT(ResearchPointBankComponent, Marks::None, researchPoint);
 TAG(ResearchPointBankChangedEvent, Marks::EventComponent);
+TAG(CollectResearchPointEvent, Marks::EventComponent);
+
+// The track of one cargo
+
+/// A level is bought in `subLevelsCount` equal steps. On the last level the steps stay full.
+struct ResearchCargoComponent {
+    int subLevelsCount = 0;
+    int currentSubLevel = 0;
+    int currentLevel = 0;
+};
+COMPONENT(ResearchCargoComponent, Marks::IdentifierMainComponent, subLevelsCount, currentSubLevel, currentLevel);
+
+/// By level: the points that reaching it takes. The first entry is never paid.
+struct ResearchCostLevelsComponent {
+    SharedList<double> costLevels;
+
+    bool HasLevelAfter(const ResearchCargoComponent& track) const {
+        return track.currentLevel + 1 < static_cast<int>(costLevels.size());
+    }
+    /// There must be a level after the present one.
+    double SubLevelPrice(const ResearchCargoComponent& track) const {
+        return costLevels[track.currentLevel + 1] / track.subLevelsCount;
+    }
+};
+COMPONENT(ResearchCostLevelsComponent, Marks::SharedDataComponent, costLevels);
+
+/// By level: the factor on the price of the cargo.
+struct ResearchBoostLevelsComponent {
+    SharedList<float> boostLevels;
+};
+COMPONENT(ResearchBoostLevelsComponent, Marks::SharedDataComponent, boostLevels);
+
+/// Asks for one step. Ignored when the points are short.
 TAG(UpgradeResearchCargoEvent, Marks::EventComponent);
-TAG(ResearchBoostLevelsComponent, Marks::SharedDataComponent);
-TAG(ResearchCargoComponent, Marks::IdentifierMainComponent);
-TAG(ResearchComponent, Marks::IdentifierMainComponent);
-TAG(ResearchCostLevelsComponent, Marks::SharedDataComponent);
-TAG(ResearchPointBankComponent, Marks::None);
+/// A whole level has been completed.
+TAG(LevelUpResearchCargoEvent, Marks::EventComponent | Marks::AutoInitFilter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/trading/components.h"
 #include "engine/ecs/component.h"
 #include "engine/scene/object.h"
 
@@ -93,11 +94,32 @@ COMPONENT(MainActionButtonsHidedState, Marks::None, hidedButtons);
 
 // Managers and research
 
-TAG(SalesManagerScreenShowEvent, Marks::EventComponent);
-TAG(SalesManagerScreenRef, Marks::SharedDataComponent);
+class ResearchCargoView;
+class ResearchScreen;
+class SalesManagerScreen;
+
+struct SalesManagerScreenShowEvent {
+    TradingCityType tradingCityType = TradingCityType::None;
+};
+COMPONENT(SalesManagerScreenShowEvent, Marks::EventComponent, tradingCityType);
+
+struct SalesManagerScreenRef {
+    Ref<SalesManagerScreen> value;
+};
+COMPONENT(SalesManagerScreenRef, Marks::SharedDataComponent, value);
+
+/// Opens the screen, or closes it when it is open.
 TAG(ResearchScreenShowEvent, Marks::EventComponent);
-TAG(ResearchCargoViewRef, Marks::SharedDataComponent);
-TAG(ResearchScreenRef, Marks::SharedDataComponent);
+
+struct ResearchScreenRef {
+    Ref<ResearchScreen> value;
+};
+COMPONENT(ResearchScreenRef, Marks::SharedDataComponent, value);
+
+struct ResearchCargoViewRef {
+    Ref<ResearchCargoView> value;
+};
+COMPONENT(ResearchCargoViewRef, Marks::SharedDataComponent, value);
 
 // Roulette, shop and purchases
 
@@ -120,18 +142,68 @@ TAG(QuestScreenShowEvent, Marks::EventComponent);
 // Trading cities
 
 TAG(TotalIncomeScreenShowEvent, Marks::EventComponent);
-TAG(TradingCityNavigateEvent, Marks::EventComponent);
-TAG(TradingCityScreenHideEvent, Marks::EventComponent);
+
+class TradingCityDeliveryView;
+class TradingCityFactoryView;
+class TradingCityScreen;
+class TradingCityTransportView;
+class TradingCityView;
+
+/// Moves the camera to that city's factory.
+struct TradingCityNavigateEvent {
+    TradingCityType type = TradingCityType::None;
+};
+COMPONENT(TradingCityNavigateEvent, Marks::EventComponent, type);
+
+// On a trading city: show it, it is no longer shown, and go on from it to a neighbour.
 TAG(TradingCityScreenShowEvent, Marks::EventComponent);
+TAG(TradingCityScreenHideEvent, Marks::EventComponent);
 TAG(TradingCityScreenShowNextEvent, Marks::EventComponent);
 TAG(TradingCityScreenShowPreviousEvent, Marks::EventComponent);
-TAG(TradingCityDeliveryViewRef, Marks::SharedDataComponent);
-TAG(TradingCityFactoryViewRef, Marks::SharedDataComponent);
+
+/// On every trading city.
+struct TradingCityScreenRef {
+    Ref<TradingCityScreen> value;
+};
+COMPONENT(TradingCityScreenRef, Marks::SharedDataComponent, value);
+
+// Only the parts of the city that is shown have these four.
+
+struct TradingCityDeliveryViewRef {
+    Ref<TradingCityDeliveryView> value;
+};
+COMPONENT(TradingCityDeliveryViewRef, Marks::SharedDataComponent, value);
+
+struct TradingCityFactoryViewRef {
+    Ref<TradingCityFactoryView> value;
+};
+COMPONENT(TradingCityFactoryViewRef, Marks::SharedDataComponent, value);
+
+struct TradingCityTransportViewRef {
+    Ref<TradingCityTransportView> value;
+};
+COMPONENT(TradingCityTransportViewRef, Marks::SharedDataComponent, value);
+
+struct TradingCityViewRef {
+    Ref<TradingCityView> value;
+};
+COMPONENT(TradingCityViewRef, Marks::SharedDataComponent, value);
+
+/// One bit each.
+enum class TradingCityScreenButtonType { None = 0, ManagerButton = 1 };
+ENUM(TradingCityScreenButtonType, None, ManagerButton);
+
 TAG(TradingCityScreenConfigComponent, Marks::IdentifierMainComponent);
-TAG(TradingCityScreenRef, Marks::SharedDataComponent);
-TAG(TradingCityScreenShowHideButtonsComponent, Marks::None);
-TAG(TradingCityTransportViewRef, Marks::SharedDataComponent);
-TAG(TradingCityViewRef, Marks::SharedDataComponent);
+
+/// On the configuration entity: the buttons to hide when the screen is next filled.
+struct TradingCityScreenShowHideButtonsComponent {
+    TradingCityScreenButtonType buttons = TradingCityScreenButtonType::None;
+
+    bool Hides(TradingCityScreenButtonType button) const {
+        return (static_cast<int>(buttons) & static_cast<int>(button)) != 0;
+    }
+};
+COMPONENT(TradingCityScreenShowHideButtonsComponent, Marks::None, buttons);
 
 // The tutorial
 

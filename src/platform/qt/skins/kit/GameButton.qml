@@ -13,7 +13,7 @@ Pressable {
     property real textSize: Theme.large
     property real radius: Theme.radius
 
-    readonly property color shade: interactable ? color : Theme.disabled
+    property color shade: interactable ? color : Theme.disabled
     readonly property int depth: 6
 
     implicitWidth: 200

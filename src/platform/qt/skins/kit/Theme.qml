@@ -21,6 +21,8 @@ QtObject {
     readonly property color warning: "#ff9630"
     readonly property color danger: "#ee4b47"
     readonly property color gold: "#ffc531"
+    readonly property color goldInk: "#7a4d00"
+    readonly property color lightGold: "#ffe9a0"
     readonly property color disabled: "#b4b9c4"
 
     readonly property string font: "Comfortaa"
