@@ -28,20 +28,27 @@ Group {
         }
     }
 
-    // A city's only line lies beside the delivery bar. Several stand in a row below it.
+    // A city's first line lies where the other cards have their level and button. The rest share a row below it.
     component Line: Group {
         id: line
 
-        property bool alone: false
+        // Its place among the city's lines, and how many those are.
+        property int place: 0
+        property int total: 1
+        readonly property bool first: place === 0
+        readonly property bool paired: !first && total > 2
 
-        Rectangle { anchors.fill: parent; visible: !line.alone; radius: 14; color: Qt.alpha(Theme.edge, 0.25) }
+        x: paired && place === 1 ? 10 : parent.width - width - 10
+        y: first ? 10 : 86
+        width: paired ? parent.width / 2 - 15 : first ? 326 : parent.width - 20
+        height: first ? 60 : 52
 
         Item {
             id: vehicle
 
-            x: line.alone ? line.width - 326 : 5
-            y: line.alone ? -7 : -2
-            width: line.alone ? 40 : 46
+            x: line.first || line.paired ? 0 : 6
+            y: line.first ? -7 : (line.height - height) / 2 - 2
+            width: line.first ? 40 : line.paired ? 44 : 54
             height: width
 
             Icon { anchors.fill: parent; control: "iconImage"; drained: meter.locked }
@@ -50,9 +57,9 @@ Group {
         LevelMeter {
             id: meter
 
-            x: vehicle.x + vehicle.width + 3
-            y: line.alone ? 0 : 8
-            width: line.alone ? 143 : line.width - x - 6
+            x: line.first || line.paired ? vehicle.width + 3 : 74
+            y: line.first ? 0 : 11
+            width: button.x - x - (line.paired ? 5 : 12)
             full: button.atMax
             onRaised: newStep => {
                 pop.restart()
@@ -63,9 +70,10 @@ Group {
         HoldButton {
             id: button
 
-            anchors { right: parent.right; bottom: parent.bottom; margins: line.alone ? 0 : 5 }
-            width: line.alone ? 128 : line.width - 10
-            height: line.alone ? 60 : 50
+            anchors.right: parent.right
+            width: line.paired ? 108 : 128
+            height: line.height
+            textSize: line.paired ? Theme.body : Theme.large
             control: "upgradeButton"
         }
 
@@ -147,27 +155,16 @@ Group {
                 id: delivery
 
                 width: parent.width
-                height: lines.y + lines.height + 10
+                height: root.lineCount > 1 ? 145 : implicitHeight
                 control: "delivery"
                 titleKey: "cityScreen.delivery"
                 weakest: root.weakest
 
-                Row {
-                    id: lines
+                Rectangle { x: 10; y: 78; width: parent.width - 2 * x; height: 2; visible: root.lineCount > 1; color: Theme.well }
 
-                    readonly property bool single: root.lineCount < 2
-                    readonly property real share: (width + spacing) / Math.max(1, root.lineCount) - spacing
-
-                    x: 10
-                    y: single ? 10 : 78
-                    width: parent.width - 2 * x
-                    height: single ? 60 : 96
-                    spacing: 6
-
-                    Line { id: cars; control: "cars"; width: lines.share; height: lines.height; alone: lines.single }
-                    Line { id: trains; control: "trains"; width: lines.share; height: lines.height; alone: lines.single }
-                    Line { id: ships; control: "ships"; width: lines.share; height: lines.height; alone: lines.single }
-                }
+                Line { id: cars; control: "cars"; total: root.lineCount }
+                Line { id: trains; control: "trains"; total: root.lineCount; place: Number(cars.shown) }
+                Line { id: ships; control: "ships"; total: root.lineCount; place: cars.shown + trains.shown }
             }
 
             Upgradable { id: city; width: parent.width; control: "city"; titleKey: "cityScreen.city"; weakest: root.weakest }
