@@ -50,6 +50,7 @@ Group {
         Label {
             id: number
 
+            width: Math.min(implicitWidth, root.width - Theme.gap)
             control: "progressValueText"
             size: Theme.small
             color: root.locked ? Theme.inkSoft : Theme.goldInk

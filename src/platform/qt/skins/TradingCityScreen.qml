@@ -14,7 +14,7 @@ Group {
         LevelMeter {
             x: card.barRight - width
             y: 10
-            width: 144
+            width: 123
             full: button.atMax
             onRaised: newStep => card.celebrate(newStep)
         }
@@ -40,7 +40,7 @@ Group {
 
         x: paired && place === 1 ? 10 : parent.width - width - 10
         y: first ? 10 : 86
-        width: paired ? parent.width / 2 - 15 : first ? 326 : parent.width - 20
+        width: paired ? parent.width / 2 - 15 : first ? 306 : parent.width - 20
         height: first ? 60 : 52
 
         Item {
