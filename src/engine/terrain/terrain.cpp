@@ -83,11 +83,21 @@ private:
             }
             for (std::size_t at = 1; at < far.size(); ++at) {
                 const GroundPoint quad[] = {far[at - 1], near[at - 1], near[at], far[at]};
-                const int first = random.Range(0, 2);
+                const int first = ChooseDiagonal(quad);
                 AddFacet({quad[first], quad[first + 1], quad[first + 2]});
                 AddFacet({quad[first + 2], quad[(first + 3) % 4], quad[first]});
             }
         }
+    }
+
+    /// The corner at which the cut begins. A cut across a narrow river would put a spit of land into it.
+    int ChooseDiagonal(const GroundPoint (&quad)[4]) {
+        const auto error = [&](int first) {
+            const GroundPoint &from = quad[first], &to = quad[first + 2];
+            return std::abs(survey.Inland(Flat(from.position + to.position) / 2.0f) - (from.inland + to.inland) / 2);
+        };
+        if (std::abs(quad[0].inland) > terrain.levels.back().inland) return random.Range(0, 2);
+        return error(0) <= error(1) ? 0 : 1;
     }
 
     /// Slices a triangle along the shore levels, which keeps the coast crisp on so coarse a grid.

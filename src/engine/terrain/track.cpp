@@ -60,7 +60,7 @@ void Track::AddStrip(const TrackStrip& strip, float offset) {
 }
 
 void Track::AddBridges() {
-    constexpr float abutment = 2.5f;
+    constexpr float abutment = 1.6f;
     const Spline& path = Path();
     const Survey survey(GetEngine(), Flat(path.Evaluate(0).position), glm::length(GetFootprint().Size()));
     for (float distance = 0; distance < path.CalculateLength(); ++distance) {
