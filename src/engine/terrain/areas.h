@@ -61,7 +61,8 @@ class Cover final : public Area {
 
 /// Strews models, the same on every run.
 class Scatter final : public Area {
-    BEHAVIOUR(Scatter, Area, models, layer, seed, spacing, coverage, patchSize, scale, inland, room, shadow, shimmer);
+    BEHAVIOUR(Scatter, Area, models, layer, seed, spacing, coverage, patchSize, scale, inland, room, shadow, shimmer,
+              widestView);
 
     /// Chosen evenly: name one twice to see more of it.
     std::vector<const Model*> models;
@@ -80,4 +81,6 @@ class Scatter final : public Area {
     bool shadow = true;
     /// If set, they are not turned, and come and go in this many seconds, as waves do.
     float shimmer = 0;
+    /// Small things are left out when the camera's orthographic size is above this.
+    float widestView = 1000;
 };

@@ -57,6 +57,8 @@ public:
     void Build() {
         AddGround();
         for (const Scatter* scatter : survey.scatters) AddScatter(*scatter);
+        // Copies of one model in a row spare the renderer a change of buffers.
+        std::ranges::stable_sort(tile.scattered, {}, &Terrain::Scattered::model);
     }
 
 private:
@@ -210,7 +212,9 @@ void Terrain::Draw(DrawList& list) {
     for (int row = CellOf(upper.y, tileSize); row >= CellOf(lower.y, tileSize); --row) {
         for (int column = CellOf(lower.x, tileSize); column <= CellOf(upper.x, tileSize); ++column) {
             const Tile& tile = TileAt(column, row);
-            for (const Scattered& item : tile.scattered) DrawScattered(list, item);
+            for (const Scattered& item : tile.scattered) {
+                if (camera.orthographicSize <= item.source->widestView) DrawScattered(list, item);
+            }
             list.Add(tile.ground, Matrix4(1), white, false);
         }
     }
