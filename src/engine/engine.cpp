@@ -49,9 +49,21 @@ void Engine::Load(const std::filesystem::path& dataFolder, const DataTypes& type
 }
 
 void Engine::Frame(float seconds) {
-    SetDeltaTime(std::clamp(seconds, 0.0f, FrameTime::maximumDeltaTime));
-    ++time.frameCount;
+    seconds = std::clamp(seconds, 0.0f, FrameTime::maximumDeltaTime);
+    RefreshPause();
     keys.BeginFrame();
+    // A copy, since an overlay ends itself.
+    if (const auto play = overlay) {
+        play(seconds);
+    } else {
+        RunScene(seconds);
+    }
+    keys.EndFrame();
+}
+
+void Engine::RunScene(float seconds) {
+    SetDeltaTime(seconds);
+    ++time.frameCount;
     answers.Deliver();
 
     scene.Start();
@@ -65,10 +77,16 @@ void Engine::Frame(float seconds) {
     scene.LateUpdate();
 
     scene.FreeDestroyed();
-    keys.EndFrame();
 }
 
-void Engine::Pause(bool paused) {
+void Engine::Pause(bool background) {
+    inBackground = background;
+    RefreshPause();
+}
+
+void Engine::RefreshPause() {
+    if (paused == (inBackground || overlay)) return;
+    paused = !paused;
     SetDeltaTime(0);
     scene.NotifyPause(paused);
 }

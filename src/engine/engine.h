@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,12 @@ public:
     /// Runs one frame that stands for that much real time.
     void Frame(float seconds);
     /// The application goes to the background or returns. Call it between frames.
-    void Pause(bool paused);
+    void Pause(bool background);
+    /// Something of the platform's, such as an advert, lies over the game. From the next frame on the application is
+    /// paused, and each frame only calls `play` with its seconds. Null ends that.
+    void SetOverlay(std::function<void(float)> play) { overlay = std::move(play); }
+    /// In the background or under an overlay. The scene hears of one pause and one resume, however the two overlap.
+    bool IsPaused() const { return paused; }
     void Quit();
     /// The game asks its owner to call `Quit` and end it.
     void RequestQuit() { quitRequested = true; }
@@ -77,11 +83,16 @@ public:
     Scene scene{*this, time};
 
 private:
+    void RefreshPause();
+    void RunScene(float seconds);
     void SetDeltaTime(float seconds);
 
     AnswerQueue& answers;
     /// After the scene, so that it is joined before any system ends.
     std::unique_ptr<BackgroundRunner> background;
+    std::function<void(float)> overlay;
     float fixedTimeOwed = 0;
+    bool inBackground = false;
+    bool paused = false;
     bool quitRequested = false;
 };

@@ -15,6 +15,8 @@ public:
 
     bool AnyKeyDown() const { return !down.empty(); }
     bool GetKeyDown(KeyCode key) const { return std::find(down.begin(), down.end(), key) != down.end(); }
+    /// Like `GetKeyDown`, and whoever asks later in the frame no longer sees the key.
+    bool Take(KeyCode key) { return std::erase(down, key) > 0; }
 
     void BeginFrame() { down.swap(pressed); }
     void EndFrame() { down.clear(); }

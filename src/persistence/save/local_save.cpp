@@ -24,7 +24,9 @@ std::string LocalSave::Read() const {
 }
 
 bool LocalSave::Write(std::string text) {
-    return Commit(std::move(text));
+    if (!Commit(std::move(text))) return false;
+    for (const Attachment& attachment : std::exchange(attachments, {})) attachment.onStored();
+    return true;
 }
 
 void LocalSave::KeepDamagedCopy(std::string_view reason) {
@@ -36,7 +38,10 @@ void LocalSave::KeepDamagedCopy(std::string_view reason) {
 bool LocalSave::Commit(std::optional<std::string> newSave) {
     try {
         if (uncopied) store->SetString(KeyForCopy(*uncopied), *uncopied);
-        if (newSave) store->SetString(SaveKey(), std::move(*newSave));
+        if (newSave) {
+            store->SetString(SaveKey(), std::move(*newSave));
+            for (const Attachment& attachment : attachments) store->SetString(attachment.key, attachment.text);
+        }
         store->Flush();
     } catch (const std::exception& error) {
         Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());

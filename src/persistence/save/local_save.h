@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Engine;
 class IKeyValueStore;
@@ -11,6 +13,13 @@ class IKeyValueStore;
 /// before its copy is safe. A store that fails is logged, and ends no game.
 class LocalSave {
 public:
+    /// A further entry of the store, which must be durable exactly when the save is.
+    struct Attachment {
+        std::string key;
+        std::string text;
+        std::function<void()> onStored;
+    };
+
     static LocalSave& Of(Engine& engine);
 
     /// Empty when there is no save.
@@ -18,6 +27,9 @@ public:
 
     /// Replaces the save, durably. When that fails the old one stays, and the answer is false.
     bool Write(std::string text);
+
+    /// Goes into the same flush as the next save that is written successfully.
+    void Attach(Attachment attachment) { attachments.push_back(std::move(attachment)); }
 
     /// Copies the stored text to the first free one of the keys "<save key>.damaged-1", "-2" and so on.
     void KeepDamagedCopy(std::string_view reason);
@@ -29,4 +41,5 @@ private:
     IKeyValueStore* store = nullptr;
     /// A damaged text whose copy the store has not taken yet.
     std::optional<std::string> uncopied;
+    std::vector<Attachment> attachments;
 };

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ecs/component.h"
 #include "engine/input/keys.h"
 
 // Rewarded video
 
+/// On a marker entity: an advert has been watched, and nobody has been paid for it yet.
 TAG(RewardedVideoCompletedState, Marks::None);
+/// The entity waits for the outcome of a video. One advert answers all that wait.
 TAG(RewardedVideoRequestState, Marks::None);
 TAG(RewardedVideoSkippedState, Marks::None);
 TAG(RewardedVideoWaitingState, Marks::None);
 TAG(RewardedVideoCompleteEvent, Marks::EventComponent);
+/// Asks for a video. The complete or the skipped event follows on the same entity, unless no advert is ready.
 TAG(RewardedVideoRequestEvent, Marks::EventComponent);
 TAG(RewardedVideoSkippedEvent, Marks::EventComponent);
+/// While any entity has it, requests complete without an advert.
 TAG(RewardedVideoUnlockedState, Marks::None);
 
 // Review and links
@@ -57,16 +63,43 @@ COMPONENT(KeyDownEvent, Marks::EventComponent, keyCode);
 
 // The store
 
+/// On the product: the purchase counts. Whatever it changes before the handler list is saved in this very pass.
 TAG(PurchaseCompleteEvent, Marks::EventComponent);
+/// On the product: it has been paid for, even if it was owned already.
 TAG(PurchaseProcessedEvent, Marks::EventComponent);
 TAG(PurchaseRequestEvent, Marks::EventComponent);
 TAG(RestorePurchaseRequestEvent, Marks::EventComponent);
-TAG(ProductIdComponent, Marks::SharedDataComponent);
-TAG(ProductTypeComponent, Marks::None);
+
+/// Names a `StoreProduct` of the catalogue.
+struct ProductIdComponent {
+    std::string productId;
+};
+COMPONENT(ProductIdComponent, Marks::SharedDataComponent, productId);
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+ENUM(ProductType, Consumable, NonConsumable, Subscription);
+
+struct ProductTypeComponent {
+    ProductType type = ProductType::Consumable;
+};
+COMPONENT(ProductTypeComponent, Marks::None, type);
+
 TAG(PurchaseProcessingState, Marks::UnSavableComponent);
 TAG(PurchaseRestoredState, Marks::None);
 TAG(PurchaseRestoringState, Marks::None);
 TAG(PurchasedState, Marks::None);
-TAG(PurchasingCompleteState, Marks::None);
-TAG(PurchasingFailedState, Marks::None);
+
+/// On a marker entity: the store has reported a payment.
+struct PurchasingCompleteState {
+    std::string productId;
+    std::string transactionId;
+};
+COMPONENT(PurchasingCompleteState, Marks::None, productId, transactionId);
+
+/// On a marker entity: the purchase failed or was cancelled.
+struct PurchasingFailedState {
+    std::string productId;
+};
+COMPONENT(PurchasingFailedState, Marks::None, productId);
+
 TAG(PurchasingState, Marks::None);

@@ -31,5 +31,8 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     services.Provide<const Device>(&device);
     services.Provide(&random);
     services.Provide(&answers);
+    services.Provide<IMobileServices>(&mobile);
+    services.Provide<IAdvertService>(&mobile.adverts);
+    services.Provide<IStore>(&mobile.store);
     services.Provide(&clipboard);
 }

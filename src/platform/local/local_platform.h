@@ -11,6 +11,7 @@
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "platform/local/home.h"
+#include "platform/local/local_mobile_services.h"
 #include "platform/local/sqlite_store.h"
 
 struct PlatformOptions {
@@ -34,5 +35,6 @@ public:
     Device device;
     Random random;
     AnswerQueue answers;
+    LocalMobileServices mobile{home.Folder(), answers};
     Clipboard clipboard;
 };

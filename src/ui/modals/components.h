@@ -10,7 +10,17 @@ TAG(CruiseShipModalRef, Marks::SharedDataComponent);
 TAG(CruiseShipModalShowEvent, Marks::EventComponent);
 TAG(DropModalShowEvent, Marks::EventComponent);
 TAG(ReviewAppModalShowEvent, Marks::EventComponent);
-TAG(OfflineModalActiveInAppComponent, Marks::None);
+
+enum class OfflineInAppModalType { None, ExtraIncome, ExtraOffline };
+ENUM(OfflineInAppModalType, None, ExtraIncome, ExtraOffline);
+
+/// The purchase that the offline dialog suggested last.
+struct OfflineModalActiveInAppComponent {
+    OfflineInAppModalType modalType = OfflineInAppModalType::None;
+};
+COMPONENT(OfflineModalActiveInAppComponent, Marks::None, modalType);
+
+/// On any entity: shows every reward that is received in this pass.
 TAG(SingleRewardModalShowEvent, Marks::EventComponent);
 TAG(SingleRewardModalDisabledState, Marks::None);
 TAG(VipShipModalShowEvent, Marks::EventComponent);

@@ -12,6 +12,7 @@ Group {
     property alias color: header.color
     // A screen that looks like a dialog may have no such button.
     property alias backdrop: backdropButton.control
+    property alias panel: panel.control
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }

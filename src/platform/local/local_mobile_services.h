@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/services/adverts.h"
+#include "engine/services/answer_queue.h"
+#include "engine/services/mobile_services.h"
+#include "engine/services/store.h"
+
+/// Plays the game's own advert.
+class HouseAdverts final : public IAdvertService {
+public:
+    explicit HouseAdverts(AnswerQueue& answers) : answers(answers) {}
+
+    bool IsRewardedAdReady() const override { return connected; }
+    /// A call while the advert plays joins that showing.
+    void ShowRewardedAd() override;
+
+    bool connected = false;
+    bool debugLogging = false;
+
+private:
+    AnswerQueue& answers;
+    bool showing = false;
+};
+
+/// Asks for a confirmation and charges nothing. Each unfinished transaction is a file in `folder`.
+class TestStore final : public IStore {
+public:
+    TestStore(std::filesystem::path folder, AnswerQueue& answers) : folder(std::move(folder)), answers(answers) {}
+
+    /// Reports the transactions that an earlier run left unfinished.
+    void Connect();
+
+    std::optional<StoreListing> FindListing(std::string_view productId) const override;
+    void Purchase(const std::string& productId) override;
+    void Finish(const StoreTransaction& transaction) override;
+
+private:
+    void Charge(const std::string& productId);
+    void ReportCompleted(const StoreTransaction& transaction);
+    void ReportFailed(const std::string& productId);
+    std::filesystem::path FileOf(const StoreTransaction& transaction) const;
+
+    std::filesystem::path folder;
+    AnswerQueue& answers;
+    bool connected = false;
+    /// The product whose sheet is open.
+    std::optional<std::string> confirming;
+    std::map<std::string, std::string, std::less<>> lastTransactionOf;
+};
+
+class LocalMobileServices final : public IMobileServices {
+public:
+    LocalMobileServices(const std::filesystem::path& home, AnswerQueue& answers)
+        : adverts(answers), store(home / "transactions", answers) {}
+
+    bool IsInitialized() const override { return adverts.connected; }
+    void Initialize() override;
+    void SetAdapterDebugLogging(bool enabled) override { adverts.debugLogging = enabled; }
+
+    HouseAdverts adverts;
+    TestStore store;
+};

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A button that costs a video.
+GameButton {
+    color: Theme.video
+    icon: "ui/watch"
+}

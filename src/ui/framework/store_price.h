@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ecs/entity.h"
+
+/// The price of an entity with `ProductIdComponent`: as the store words it, or else the catalogue's, in dollars.
+std::string StorePriceText(EntityHandle product);

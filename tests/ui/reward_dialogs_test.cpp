@@ -1,0 +1,53 @@
+#include "engine/input/keys.h"
+#include "progression/rewards/rewards_fixture.h"
+#include "ui/modals/components.h"
+
+namespace {
+
+class RewardDialogs : public RewardsTest {
+protected:
+    void Grant(const std::vector<std::string_view>& presets) {
+        for (const std::string_view name : presets) {
+            CreateReward(driver.Region(), *Preset(name), ours.rewardsSourceType).Set<RewardReceiveEvent>();
+        }
+        Raise<SingleRewardModalShowEvent>(Find("GlobalComponent"));
+    }
+};
+
+TEST_F(RewardDialogs, RewardsAreShownInTurnEachWithItsOwnText) {
+    AddReward("quiet", "diamonds", R"("AmountIntComponent": { "value": 1 }, "SingleRewardModalDisabledState": {})");
+    driver.Start();
+    Grant({"reward.diamonds.5", "quiet", "reward.research.3"});
+    for (const char* description : {"Diamonds<br>5", "Research points<br>3"}) {
+        EXPECT_EQ(Script("run 0.3\ntext SingleRewardModal/descriptionText\ntap SingleRewardModal/collectButton"),
+                  description);
+    }
+    EXPECT_EQ(Script("state SingleRewardModal\ncount " + ourRewards), "hidden\n0");
+}
+
+TEST_F(RewardDialogs, AKillWhileRewardsAreShownNeverPaysThemAgain) {
+    driver.Start();
+    for (int frames = 0; frames < 36; frames += 3) {
+        Wallet<DiamondsComponent>() = {};
+        Grant({"reward.diamonds.5", "reward.diamonds.2"});
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == 16) GetEngine().keys.Press(KeyCode::Escape);
+            driver.Frame();
+        }
+        Script("away 0\nkill\nstart");
+        Raise<RewardsReceiveEvent>(Spawn(ours));
+        EXPECT_EQ(Wallet<DiamondsComponent>().diamonds, 7) << frames;
+    }
+}
+
+TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchases) {
+    driver.Start();
+    Wallet<ProductionComponent>().production = 100;
+    const std::string panels = "away 600\nrun 0.5\nstate OfflineModal/extraIncome\nstate OfflineModal/extraOffline\n";
+    EXPECT_EQ(Script(panels), "enabled\nhidden");
+    EXPECT_EQ(Script(panels), "hidden\nenabled");
+    EXPECT_EQ(Script(panels), "enabled\nhidden");
+    EXPECT_EQ(Script("tap OfflineModal/collectButton\nrun 1\nstate OfflineModal"), "hidden");
+}
+
+}  // namespace
