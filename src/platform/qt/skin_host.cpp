@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/picking.h"
 #include "platform/qt/icon_provider.h"
 
 static void RegisterSkinTypes() {
@@ -135,6 +136,7 @@ std::set<std::string> SkinHost::Problems() const {
     for (const Control* control : engine.scene.Root().GetBehavioursInChildren<Control>()) {
         const SceneObject& object = control->object;
         const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
+        if (!canvas && object.GetBehaviour<BoxCollider>()) continue;  // A model that can be tapped.
         const bool inView = IsVisible(object) && (!canvas || RootAlpha(canvas->object) > 0);
         if (inView && !mirrored.contains(&object)) all.insert(fmt::format("no skin shows {}", object.Path()));
     }

@@ -6,9 +6,12 @@ Group {
 
     property string icon: "currency/money"
     property Item destination: Theme.wallet
+    // Without it, bursts are ignored.
+    property bool armed: true
 
     expects: "ParticleEffect"
     onBurst: {
+        if (!armed) return
         const from = mapToItem(Host.stage, width / 2, height / 2)
         const to = destination ? destination.mapToItem(Host.stage, destination.width / 2, destination.height / 2)
                                : Qt.point(from.x, from.y - 200)

@@ -7,9 +7,10 @@ Group {
     property color color: Theme.ink
     property alias label: caption.control
     property string icon
+    property alias textSize: caption.size
 
     implicitWidth: line.width + 16
-    implicitHeight: 24
+    implicitHeight: textSize + 10
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: root.color; border { width: 2; color: Theme.light } }
 
