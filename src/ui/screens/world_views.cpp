@@ -27,7 +27,8 @@ SceneObject* WorldView::EntityObject() const {
 void StockWorldView::SetEntity(EntityHandle shown) {
     WorldView::SetEntity(shown);
     SetPositionFromEntity();
-    if (SceneObject* model = EntityObject()) model->GetOrAddBehaviour<Button>().OnClick(*this, &StockWorldView::OnModelTap);
+    if (SceneObject* model = EntityObject())
+        model->GetOrAddBehaviour<Button>().OnClick(*this, &StockWorldView::OnModelTap);
 }
 
 void StockWorldView::Show() {

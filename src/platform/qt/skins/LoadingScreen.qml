@@ -2,23 +2,30 @@ import QtQuick
 import "kit"
 
 Group {
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#86c8f7" }
-            GradientStop { position: 1; color: "#2287d0" }
-        }
+    id: root
+
+    // It covers the window, whose shape decides how much sea is cut off at the sides or above and below.
+    Icon {
+        anchors.centerIn: parent
+        width: 1.6 * height
+        height: Math.max(root.height, root.width / 1.6)
+        icon: "loading-coast"
     }
 
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
-    Column {
-        anchors.centerIn: parent
-        width: Theme.column - 4 * Theme.margin
-        spacing: 2 * Theme.margin
+    component Title: Label { width: column.width; textKey: "game.title"; size: 76 }
 
-        Label { width: parent.width; textKey: "game.title"; size: 68; color: Theme.light }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; icon: "app"; size: 300 }
+    Title { x: column.x; y: title.y + 6; color: "#2d4a8a" }
+    Title { id: title; x: column.x; y: root.height * 0.1; color: Theme.light }
+
+    Column {
+        id: column
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
+        width: Theme.column - 4 * Theme.margin
+        spacing: Theme.gap
+
         Bar { width: parent.width; height: 28; control: "progressBar"; color: Theme.gold; track: Theme.glass }
         Label { width: parent.width; height: 60; control: "progressText"; wrap: true; color: Theme.light }
     }
