@@ -16,7 +16,7 @@ Group {
 
     component Title: Label { width: column.width; textKey: "game.title"; size: 76 }
 
-    Title { x: column.x; y: title.y + 6; color: "#2d4a8a" }
+    Title { x: column.x; y: title.y + 3; color: Theme.glass }
     Title { id: title; x: column.x; y: root.height * 0.1; color: Theme.light }
 
     Column {
@@ -27,7 +27,7 @@ Group {
         spacing: Theme.gap
 
         Bar { width: parent.width; height: 28; control: "progressBar"; color: Theme.gold; track: Theme.glass }
-        Label { width: parent.width; height: 60; control: "progressText"; wrap: true; color: Theme.light }
+        Label { x: 40; width: parent.width - 2 * x; height: 60; control: "progressText"; wrap: true; color: Theme.light }
     }
 
     Label {

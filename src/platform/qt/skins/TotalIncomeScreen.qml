@@ -3,13 +3,14 @@ import "kit"
 
 Sheet {
     titleKey: "income.title"
-    contentHeight: rows.y + rows.height + 4
+    contentHeight: rows.y + rows.height
+    bottomRoom: 8
 
     Card {
         id: total
 
         width: parent.width
-        height: 64
+        height: 50
         color: Theme.well
         raised: false
 
@@ -17,7 +18,7 @@ Sheet {
             anchors.centerIn: parent
             spacing: Theme.gap
 
-            Label { anchors.verticalCenter: parent.verticalCenter; control: "totalIncomeText"; size: 36 }
+            Label { anchors.verticalCenter: parent.verticalCenter; control: "totalIncomeText"; size: 32 }
             Label { anchors.verticalCenter: parent.verticalCenter; textKey: "income.perMinute"; color: Theme.inkSoft }
             Badge { anchors.verticalCenter: parent.verticalCenter; control: "tempState"; label: "tempText"; color: Theme.video; textSize: Theme.large }
         }
@@ -26,7 +27,7 @@ Sheet {
     Group {
         id: rows
 
-        y: total.height + Theme.gap
+        y: total.height + 8
         width: parent.width
         height: grid.height
         control: "cities"
@@ -35,23 +36,23 @@ Sheet {
             id: grid
 
             columns: 2
-            spacing: 8
+            spacing: 7
 
             Repeater {
                 model: rows.count
 
                 Card {
                     width: (rows.width - grid.spacing) / 2
-                    height: 58
+                    height: 49
                     child: index
                     raised: !locked.shown
                     color: locked.shown || navigate.down ? Theme.well : Theme.card
 
-                    Icon { x: 8; y: 8; control: "icon"; size: 42 }
-                    Icon { x: 11; y: 11; control: "questionIcon"; icon: "labels/unknown"; size: 36 }
+                    Icon { x: 9; y: 6; control: "icon"; size: 38 }
+                    Icon { x: 12; y: 8; control: "questionIcon"; icon: "labels/unknown"; size: 32 }
 
                     Label {
-                        x: 56; y: 7; width: parent.width - x - 36; height: 20
+                        x: 56; y: 4; width: parent.width - x - 36; height: 20
                         control: "titleText"
                         size: Theme.small
                         color: Theme.inkSoft
@@ -63,15 +64,15 @@ Sheet {
 
                         control: "noFactoryState"
 
-                        Label { x: 56; y: 30; height: 20; textKey: "income.noFactory"; size: 14; color: Qt.darker(Theme.disabled, 1.15) }
+                        Label { x: 56; y: 25; height: 20; textKey: "income.noFactory"; size: 14; color: Qt.darker(Theme.disabled, 1.15) }
                     }
 
                     Group {
                         anchors.fill: parent
                         control: "incomeState"
 
-                        Label { x: 56; y: 27; width: parent.width - x - 36; height: 26; control: "incomeText"; align: Text.AlignLeft }
-                        Icon { x: parent.width - 36; y: 14; icon: "labels/pin"; size: 30 }
+                        Label { x: 56; y: 22; width: parent.width - x - 36; height: 26; control: "incomeText"; align: Text.AlignLeft }
+                        Icon { x: parent.width - 36; y: 10; icon: "labels/pin"; size: 30 }
                         Pressable { id: navigate; anchors.fill: parent; control: "navigateButton" }
                     }
                 }
