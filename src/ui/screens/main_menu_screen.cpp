@@ -188,7 +188,10 @@ private:
         if (hideEvents.Any()) menu.OnScreenHide();
     }
 
-    EntityFilter<With<GlobalComponent>, Without<MainMenuScreenRef>> unbound{this};
+    EntityFilter<With<GlobalComponent, MoneyComponent, DiamondsComponent, SPCurrencyComponent, ResearchPointComponent,
+                      ProductionComponent>,
+                 Without<MainMenuScreenRef>>
+        unbound{this};
     EntityFilter<MainMenuScreenRef> menus{this};
     EntityFilter<With<BusinessTripsComponent>> trips{this};
     EntityFilter<ProductionChangedEvent> productionChanges{this};

@@ -141,10 +141,12 @@ private:
         screen.Entity().Set<ScreenShowRequest>();
     }
 
-    EntityFilter<With<GlobalComponent>, Without<RefComponent<TotalIncomeScreen>>> unbound{this};
+    EntityFilter<With<GlobalComponent, ProductionComponent, CargoCostTempComponent>,
+                 Without<RefComponent<TotalIncomeScreen>>>
+        unbound{this};
     EntityFilter<RefComponent<TotalIncomeScreen>> screens{this};
     EntityFilter<TotalIncomeScreenShowEvent> showEvents{this};
-    EntityFilter<With<TradingCityComponent, TradingCityTypeIdentifierComponent>> cities{this};
+    EntityFilter<With<TradingCityComponent, TradingCityTypeIdentifierComponent, CargoIconComponent>> cities{this};
     Injected<UISystem> uiSystem{this};
 };
 

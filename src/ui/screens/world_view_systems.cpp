@@ -116,7 +116,7 @@ private:
     EntityFilter<FactoryWorldViewRef, LockChangedEvent> lockChanges{this};
     BuildModeChanges buildModeChanges{this};
     EntityFilter<With<MoneyComponent, MoneyChangedEvent>> moneyChanges{this};
-    EntityFilter<With<GlobalComponent>> globals{this};
+    EntityFilter<With<GlobalComponent, MoneyComponent>> globals{this};
     Injected<UISystem> uiSystem{this};
 };
 
