@@ -5,6 +5,7 @@
 
 #include "core/camera/camera_zoom.h"
 #include "core/catalog.h"
+#include "core/helpers/math_helpers.h"
 #include "engine/engine.h"
 #include "engine/input/picking.h"
 
@@ -13,10 +14,7 @@ namespace {
 constexpr float _smoothTime = 0.3f;
 constexpr float slowestGlide = 0.05f;
 constexpr float boundsTolerance = 0.5f;
-
-Vector3 OnGround(const Ray& ray) {
-    return ray.OnGround().value_or(Vector3(0));
-}
+constexpr Plane ground{{0, 1, 0}, 0};
 
 Vector3 HalfView(const Camera& camera) {
     return {camera.orthographicSize * camera.Aspect(), 0, camera.orthographicSize};
@@ -151,8 +149,8 @@ void CameraMovementController::OnSwipeStart(const Gesture& gesture) {
 
 void CameraMovementController::OnSwipe(const Gesture& gesture) {
     if (!lastSwipeStartOk || !currentCamera || gesture.touchCount > 1) return;
-    Vector3 drag = OnGround(currentCamera->ScreenPointToRay(gesture.position)) -
-                   OnGround(currentCamera->ScreenPointToRay(lastTouch));
+    Vector3 drag = MathVelmora::GetPointInPlane(*currentCamera, gesture.position, ground) -
+                   MathVelmora::GetPointInPlane(*currentCamera, lastTouch, ground);
     if (Axis == enumAxis::HORIZONTAL) drag.z = 0;
     if (Axis == enumAxis::VERTICAL) drag.x = 0;
     lastTouch = gesture.position;
@@ -160,7 +158,7 @@ void CameraMovementController::OnSwipe(const Gesture& gesture) {
 }
 
 Vector3 CameraMovementController::PositionCentring(Vector3 worldPoint) const {
-    const Vector3 offset = worldPoint - OnGround(currentCamera->ViewportPointToRay({0.5f, 0.5f}));
+    const Vector3 offset = worldPoint - currentCamera->ViewportPointToRay({0.5f, 0.5f}).OnGround().value_or(Vector3(0));
     return currentCameraTransform->Position() + Vector3(offset.x, 0, offset.z);
 }
 

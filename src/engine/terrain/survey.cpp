@@ -22,6 +22,13 @@ float Within(const Area& area, Vector2 point, float depth) {
     return footprint.MayReach(point, 0) ? glm::smoothstep(0.0f, depth, -footprint.Distance(point)) : 0;
 }
 
+/// The lesser, and a little less where the two are close, which rounds the capes where a bay meets the coast.
+float RoundedMin(float first, float second) {
+    constexpr float reach = 5;
+    const float closeness = std::max(reach - std::abs(first - second), 0.0f) / reach;
+    return std::min(first, second) - closeness * closeness * reach / 4;
+}
+
 /// Noise from -1 to 1.
 float Wobble(Vector2 point, float wavelength) {
     return 2 * Noise(point / wavelength, static_cast<int>(wavelength)) - 1;
@@ -60,7 +67,7 @@ float Survey::Inland(Vector2 point) const {
     // Wide beaches in some places, hardly any in others.
     const float beachSteepness = 0.85f + 0.45f * Wobble(point, 23);
     const float bank = Nearest(waters, point, horizon) + 0.3f * Wobble(point, 5);
-    return std::min({coast * (coast > 0 ? beachSteepness : 1), bank * bankSteepness, horizon});
+    return std::min(RoundedMin(coast * (coast > 0 ? beachSteepness : 1), bank * bankSteepness), horizon);
 }
 
 float Survey::Room(Vector2 point) const {
