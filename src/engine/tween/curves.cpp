@@ -1,6 +1,7 @@
 #include "engine/tween/curves.h"
 
 #include <algorithm>
+#include <cmath>
 
 float Eased(Ease ease, float progress) {
     constexpr float overshoot = 1.70158f;
@@ -12,6 +13,7 @@ float Eased(Ease ease, float progress) {
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return progress < 0.5f ? 2 * progress * progress : 1 - 2 * left * left;
         case Ease::OutCubic: return 1 - left * left * left;
+        case Ease::OutCirc: return std::sqrt(1 - left * left);
         case Ease::InBack: return progress * progress * (progress - overshoot * left);
         case Ease::OutBack: return 1 - Eased(Ease::InBack, left);
     }

@@ -4,8 +4,8 @@
 
 #include "engine/reflect/reflect.h"
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InBack, OutBack };
-ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InBack, OutBack);
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutCirc, InBack, OutBack };
+ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutCirc, InBack, OutBack);
 
 /// Maps 0 to 0 and 1 to 1. The "back" kinds overshoot in between.
 float Eased(Ease ease, float progress);
