@@ -14,14 +14,31 @@ Group {
 
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
-    component Title: Label { width: column.width; textKey: "game.title"; size: 76 }
+    // The title drawn round a circle, which fattens its letters.
+    component FatTitle: Item {
+        id: title
 
-    Title { x: column.x; y: title.y + 3; color: Theme.glass }
-    Title { id: title; x: column.x; y: root.height * 0.1; color: Theme.light }
+        property real spread
+        property color color
+
+        Repeater {
+            model: 12
+
+            Label {
+                x: title.spread * Math.cos(index * Math.PI / 6) - width / 2
+                y: title.spread * Math.sin(index * Math.PI / 6)
+                width: Theme.column - 4 * Theme.margin
+                textKey: "game.title"
+                size: 80
+                color: title.color
+            }
+        }
+    }
+
+    FatTitle { x: root.width / 2; y: root.height * 0.09 + 3; spread: 7; color: Qt.alpha(Theme.glass, 1) }
+    FatTitle { x: root.width / 2; y: root.height * 0.09; spread: 1.6; color: Theme.light }
 
     Column {
-        id: column
-
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
         width: Theme.column - 4 * Theme.margin
         spacing: Theme.gap

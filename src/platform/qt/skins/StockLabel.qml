@@ -1,10 +1,9 @@
 import QtQuick
 import "kit"
 
-// The cargo in stock at a factory or a town. It stands on its parent's origin, and opens the city's screen.
+// The cargo in stock at a factory or a town. A tap on it opens the city's screen.
 Group {
     x: -width / 2
-    y: -height - 8
     width: 136
     height: 44
     control: "unlockState"
@@ -19,7 +18,6 @@ Group {
             anchors.fill: parent
             scale: button.down ? 0.94 : 1
 
-            Rectangle { x: (parent.width - width) / 2; y: parent.height - 8; width: 14; height: 14; radius: 3; rotation: 45; color: Theme.edge }
             Card { anchors.fill: parent; radius: height / 2; color: Theme.panel }
             Icon { x: 6; anchors.verticalCenter: parent.verticalCenter; control: "cargoIcon"; size: 34 }
             Label { x: 43; y: 5; width: 54; height: 22; control: "capacityText"; size: 18 }

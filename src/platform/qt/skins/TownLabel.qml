@@ -4,15 +4,16 @@ import "kit"
 Group {
     // The effect is also played when an empty label is merely shown. This item hears of a burst before `coins` hears
     // that it is hidden, so coins fly only if some were waiting.
-    CoinBurst { y: -84; control: "moneyParticleSystem"; armed: coins.shown }
+    CoinBurst { y: -27; control: "moneyParticleSystem"; armed: coins.shown }
 
-    StockLabel {}
+    // In front of the town. With the factory in the middle of the view, only the coins fit under the top bar.
+    StockLabel { y: 98 }
 
     Group {
         id: coins
 
         x: -width / 2
-        y: -height - 60
+        y: -height
         width: 136
         height: 54
         control: "coinsState"
