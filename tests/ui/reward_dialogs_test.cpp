@@ -27,7 +27,7 @@ TEST_F(RewardDialogs, RewardsAreShownInTurnEachWithItsOwnText) {
 
 TEST_F(RewardDialogs, AKillWhileRewardsAreShownNeverPaysThemAgain) {
     driver.Start();
-    for (int frames = 0; frames < 36; frames += 3) {
+    for (int frames = 0; frames < 36; ++frames) {
         Wallet<DiamondsComponent>() = {};
         Grant({"reward.diamonds.5", "reward.diamonds.2"});
         for (int frame = 0; frame < frames; ++frame) {

@@ -13,4 +13,5 @@ using Moves = std::vector<Move>;
 // The moves, by topic. They are made anew for each `play` line, so they may keep filters of the running game.
 // To teach the player a feature, add a function here and call it in play_command.cpp.
 
+void AddPrizeMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);

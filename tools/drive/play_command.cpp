@@ -10,6 +10,7 @@ constexpr double secondsPerTurn = 0.25;
 
 Moves AllMoves(Driver& driver) {
     Moves moves;
+    AddPrizeMoves(moves, driver);
     AddTradingMoves(moves, driver);
     return moves;
 }

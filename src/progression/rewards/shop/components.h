@@ -4,10 +4,19 @@
 
 // Daily packs
 
+/// Moves the manager on to the next pack.
 TAG(DailyPackCompleteEvent, Marks::EventComponent);
+/// The running pack's last reward has been collected; the next new day moves on.
 TAG(DailyPackCompleteState, Marks::None);
 TAG(DailyPackComponent, Marks::IdentifierMainComponent);
-TAG(DailyPackIndexComponent, Marks::None);
+
+/// The running pack; 0 before the first.
+struct DailyPackIndexComponent {
+    int index = 0;
+};
+COMPONENT(DailyPackIndexComponent, Marks::None, index);
+
+/// The product that is offered during the pack with the same `IndexComponent`.
 TAG(DailyPackPurchaseComponent, Marks::None);
 TAG(DailyPackReadyToCollectState, Marks::None);
 TAG(DailyPacksManagerComponent, Marks::IdentifierMainComponent);
@@ -15,10 +24,21 @@ TAG(DailyPacksManagerComponent, Marks::IdentifierMainComponent);
 // Roulette
 
 TAG(SpinCountChangedEvent, Marks::EventComponent);
+/// The wheel has stopped: uses a spin and grants the reward.
 TAG(SpinEndEvent, Marks::EventComponent);
 TAG(RouletteComponent, Marks::IdentifierMainComponent);
-TAG(SpinCountComponent, Marks::None);
-TAG(SpinTotalComponent, Marks::UnSavableComponent);
+
+/// The spins left.
+struct SpinCountComponent {
+    int count = 0;
+};
+COMPONENT(SpinCountComponent, Marks::None, count);
+
+/// The most spins that can be stored.
+struct SpinTotalComponent {
+    int total = 0;
+};
+COMPONENT(SpinTotalComponent, Marks::UnSavableComponent, total);
 
 // The shop
 
