@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "core/helpers/idle_number.h"
+#include "economy/citybuilder/components.h"
 #include "economy/trading/components.h"
 #include "engine/text/format.h"
 #include "entities/preset.h"
@@ -57,6 +58,15 @@ std::string RewardAmountText(EntityHandle reward) {
 
 std::string RewardName(EntityHandle reward) {
     return NameText(reward);
+}
+
+std::string BuildingBonusText(const EntityPreset& reward) {
+    const auto& buildings = reward.GetComponent<SpecialBuildingsListComponent>().presets;
+    if (buildings.size() == 0) return {};
+    const EntityPreset* buff = buildings[0]->GetComponent<BuildingBuffComponent>().buffPreset;
+    if (!buff || !buff->HasComponents<DescriptionTextComponent, ValueTextComponent>()) return {};
+    return Format(buff->GetComponent<DescriptionTextComponent>().Description(),
+                  buff->GetComponent<ValueTextComponent>().value);
 }
 
 void RewardView::Show() {

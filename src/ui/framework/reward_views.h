@@ -9,6 +9,8 @@
 std::string RewardAmountText(EntityHandle reward);
 /// Empty for a reward without a name.
 std::string RewardName(EntityHandle reward);
+/// What the first building of a reward of parts does for the player; empty for any other reward.
+std::string BuildingBonusText(const EntityPreset& reward);
 
 class RewardView : public EntityView {
     BEHAVIOUR(RewardView, EntityView);

@@ -2,9 +2,7 @@
 
 #include "core/catalog.h"
 #include "core/helpers/idle_number.h"
-#include "core/lifecycle/components.h"
 #include "engine/text/format.h"
-#include "entities/operations.h"
 #include "progression/rewards/components.h"
 #include "ui/framework/modal_view.h"
 #include "ui/framework/ref_init_system.h"
@@ -46,17 +44,7 @@ private:
     Button& collectButton = Child<Button>("collectButton").OnClick(*this, &SingleRewardModal::Hide);
 };
 
-class SingleRewardModalInitSystem final : public RefInitSystem<SingleRewardModal> {
-public:
-    void Init() override {
-        const EntityHandle holder = World().CreateEntity();
-        holder.Set<UnSavableEntityComponent>();
-        BindRefToEntity(holder).GlobalEntity = FindEntity(globals);
-    }
-
-private:
-    EntityFilter<GlobalComponent> globals{this};
-};
+class SingleRewardModalInitSystem final : public RewardViewerInitSystem<SingleRewardModal> {};
 
 class SingleRewardModalSystem final : public IRunSystem {
 public:

@@ -2,9 +2,6 @@
 
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
-#include "economy/citybuilder/components.h"
-#include "engine/text/format.h"
-#include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/services/components.h"
 #include "progression/rewards/components.h"
@@ -111,7 +108,9 @@ private:
 
     void UpdateBonusText() {
         bonusText.text.clear();
-        // BONUS
+        for (const EntityPreset* reward : entity.Get<RewardsPoolComponent>().rewards) {
+            if (std::string bonus = BuildingBonusText(*reward); !bonus.empty()) bonusText.text = std::move(bonus);
+        }
     }
 
     void OnBuyButtonClicked() const { entity.Set<PurchaseRequestEvent>(); }
@@ -129,17 +128,7 @@ private:
 class DailyPackScreenInit final
     : public BindEachInitSystem<DailyPackScreen, DailyPacksManagerComponent, RewardsSequenceComponent> {};
 
-class DailyOfferScreenInit final : public RefInitSystem<DailyOfferScreen> {
-public:
-    void Init() override {
-        const EntityHandle holder = World().CreateEntity();
-        holder.Set<UnSavableEntityComponent>();
-        BindRefToEntity(holder).GlobalEntity = FindEntity(globals);
-    }
-
-private:
-    EntityFilter<GlobalComponent> globals{this};
-};
+class DailyOfferScreenInit final : public RewardViewerInitSystem<DailyOfferScreen> {};
 
 using Purchases = EntityFilter<DailyPackPurchaseComponent, PurchaseCompleteEvent>;
 using Collections = EntityFilter<DailyPacksManagerComponent, RewardsSequenceReceiveEvent>;
