@@ -1,5 +1,8 @@
 #include "engine/input/keys.h"
+#include "persistence/services/components.h"
 #include "progression/rewards/rewards_fixture.h"
+#include "progression/rewards/shop/components.h"
+#include "ui/framework/reward_views.h"
 #include "ui/modals/components.h"
 
 namespace {
@@ -40,13 +43,29 @@ TEST_F(RewardDialogs, AKillWhileRewardsAreShownNeverPaysThemAgain) {
     }
 }
 
-TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchases) {
+TEST_F(RewardDialogs, APresetReadsAsMinutesUnlessItCanBeValued) {
+    AddReward("minutes", "money", R"("AmountComponent": { "value": 30 })");
+    AddReward("range", "diamonds", R"("AmountRangeComponent": { "valueMin": 2, "valueMax": 6 })");
+    driver.Start();
+    Wallet<ProductionComponent>().production = 2000;
+    auto& list = GetEngine().scene.CreateObject("List").AddBehaviour<ChildList>();
+    AddRewardView(list, Preset("minutes"));
+    AddRewardView(list, Preset("minutes"), Find("GlobalComponent"));
+    AddRewardView(list, Preset("range"));
+    EXPECT_EQ(Script("text List/0/amount\ntext List/1/amount\ntext List/2/amount"), "30m\n60K\n2-6");
+}
+
+TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchasesThatAreLeft) {
     driver.Start();
     Wallet<ProductionComponent>().production = 100;
     const std::string panels = "away 600\nrun 0.5\nstate OfflineModal/extraIncome\nstate OfflineModal/extraOffline\n";
     EXPECT_EQ(Script(panels), "enabled\nhidden");
     EXPECT_EQ(Script(panels), "hidden\nenabled");
     EXPECT_EQ(Script(panels), "enabled\nhidden");
+    Spawn(ExtraIncomePurchaseComponent{}, PurchasedState{});
+    EXPECT_EQ(Script(panels + panels), "hidden\nenabled\nhidden\nenabled");
+    Spawn(ExtraOfflinePurchaseComponent{}, PurchasedState{});
+    EXPECT_EQ(Script(panels), "hidden\nhidden");
     EXPECT_EQ(Script("tap OfflineModal/collectButton\nrun 1\nstate OfflineModal"), "hidden");
 }
 

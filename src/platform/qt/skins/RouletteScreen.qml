@@ -4,6 +4,7 @@ import "kit"
 Sheet {
     titleKey: "roulette.title"
     color: Theme.video
+    contentHeight: 668
 
     Item {
         id: stand
