@@ -12,11 +12,6 @@ constexpr std::string_view blanks = " \t\r\n";
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
-
 std::size_t FindOutsideBraces(std::string_view text, std::string_view characters) {
     int depth = 0;
     bool inString = false;

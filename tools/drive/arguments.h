@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/text/unicode.h"
+
 /// The rest of a script line, read from left to right. Whatever is missing or malformed throws.
 class Arguments {
 public:
@@ -19,8 +21,6 @@ public:
 private:
     std::string_view rest;
 };
-
-std::string_view Trim(std::string_view text);
 
 /// The first place of one of `characters` that is outside braces and JSON strings, or the size of `text`.
 std::size_t FindOutsideBraces(std::string_view text, std::string_view characters);

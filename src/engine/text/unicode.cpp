@@ -69,3 +69,15 @@ bool IsWhiteSpace(char32_t character) {
 char32_t ToLowerCase(char32_t character) {
     return static_cast<char32_t>(std::tolower(static_cast<wchar_t>(character), Unicode()));
 }
+
+std::string LowerCased(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) character = ToLowerCase(character);
+    return EncodeUtf8(characters);
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}

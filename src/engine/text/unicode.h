@@ -14,3 +14,7 @@ bool IsLetter(char32_t character);
 bool IsLowerCase(char32_t character);
 bool IsWhiteSpace(char32_t character);
 char32_t ToLowerCase(char32_t character);
+
+std::string LowerCased(std::string_view text);
+/// Without the spaces, tabs and line breaks at its ends.
+std::string_view Trim(std::string_view text);

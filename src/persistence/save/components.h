@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ecs/component.h"
+#include "engine/services/saved_game.h"
 #include "persistence/save/records.h"
 
 // The earlier edition's save
@@ -46,6 +47,7 @@ TAG(ForceCreateSnapshotState, Marks::None);
 TAG(LoadFlagComponent, Marks::None);
 TAG(LockedSnapshotFlagComponent, Marks::None);
 TAG(NewestSnapshotFlagComponent, Marks::None);
+/// On the backend source: this run has downloaded and understood the user data, so the upload may replace it.
 TAG(ReadyToSendState, Marks::None);
 /// On a save source until it knows whether it has a save. No save is chosen while any entity has it.
 TAG(SaveLoadingState, Marks::None);
@@ -66,18 +68,51 @@ TAG(TargetSaveComponent, Marks::None);
 
 // The backend
 
+/// No system acts on it: the save is uploaded at the start only.
 TAG(BackendUploadSaveEvent, Marks::EventComponent);
-TAG(BackendComponent, Marks::None);
-TAG(BackendMainKeyComponent, Marks::None);
+
+/// With `EnabledState` once the player is logged in, with `DisabledState` when that failed.
+struct BackendComponent {
+    std::string playerId;
+};
+COMPONENT(BackendComponent, Marks::None, playerId);
+
+/// The user-data key of the flag, "true" or "false", that makes the backend's save the one to play.
+struct BackendMainKeyComponent {
+    std::string key;
+};
+COMPONENT(BackendMainKeyComponent, Marks::None, key);
+
 TAG(BackendSaveComponent, Marks::None);
 
 // Saved games
 
+struct CloudSaveComponent {
+    /// Valid with `CloudSaveOpenedState`.
+    SavedGame savedGame;
+    /// Valid with `CloudSaveReadSuccessEvent`.
+    std::string saveBytes;
+};
+COMPONENT(CloudSaveComponent, Marks::SharedDataComponent, TRANSIENT(savedGame), TRANSIENT(saveBytes));
+
+/// The name of the saved game or, on the backend source, the user-data key of the save.
+struct SaveKeyComponent {
+    std::string key;
+};
+COMPONENT(SaveKeyComponent, Marks::None, key);
+
+/// Seconds between the sign-in and the first open, on a platform that needs them.
+struct CloudSaveIOSDelayComponent {
+    float currentValue = 0;
+    float timer = 0;
+};
+COMPONENT(CloudSaveIOSDelayComponent, Marks::None, currentValue, timer);
+
+/// A write has closed the saved game; the next pass opens it again.
 TAG(CloudSaveClosedState, Marks::None);
-TAG(CloudSaveComponent, Marks::SharedDataComponent);
 TAG(CloudSaveDeserializeEvent, Marks::EventComponent);
+/// This run has read and understood the saved game in time for the selection, so it may be written.
 TAG(CloudSaveDeserializedState, Marks::None);
-TAG(CloudSaveIOSDelayComponent, Marks::None);
 TAG(CloudSaveOpenRequestEvent, Marks::EventComponent);
 TAG(CloudSaveOpenedState, Marks::None);
 TAG(CloudSaveOpeningState, Marks::None);
@@ -85,5 +120,4 @@ TAG(CloudSaveReadEvent, Marks::None);
 TAG(CloudSaveReadSuccessEvent, Marks::EventComponent);
 TAG(CloudSaveReceivedEvent, Marks::None);
 TAG(RemoteSaveDataWriteRequestEvent, Marks::EventComponent);
-TAG(SaveKeyComponent, Marks::None);
 TAG(GameServicesComponent, Marks::None);

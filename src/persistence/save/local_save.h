@@ -28,6 +28,9 @@ public:
     /// Replaces the save, durably. When that fails the old one stays, and the answer is false.
     bool Write(std::string text);
 
+    /// Makes other changes to the store durable. When that fails they are dropped, and the answer is false.
+    bool Flush() { return Commit(std::nullopt); }
+
     /// Goes into the same flush as the next save that is written successfully.
     void Attach(Attachment attachment) { attachments.push_back(std::move(attachment)); }
 

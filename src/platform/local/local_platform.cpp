@@ -25,7 +25,9 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     : home(options.home),
       store(options.home / "store.sqlite"),
       device{DeviceIdentifier(options.home / "device-id"), options.language, TENCITIES_VERSION, options.developerMode},
-      random(options.seed) {
+      random(options.seed),
+      backend(options.home / "backend", clock, answers),
+      reporting(options.home / "analytics", clock, answers) {
     services.Provide(&clock);
     services.Provide<IKeyValueStore>(&store);
     services.Provide<const Device>(&device);
@@ -34,5 +36,12 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     services.Provide<IMobileServices>(&mobile);
     services.Provide<IAdvertService>(&mobile.adverts);
     services.Provide<IStore>(&mobile.store);
+    services.Provide<IGameServices>(&gameServices);
+    services.Provide<IBackend>(&backend);
+    services.Provide<IGameStatistics>(&reporting);
+    services.Provide<IAppMetrics>(&reporting);
+    services.Provide<IAttribution>(&reporting);
+    services.Provide<ITelemetry>(&reporting);
+    services.Provide<ICrashReports>(&reporting);
     services.Provide(&clipboard);
 }

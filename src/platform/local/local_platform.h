@@ -11,7 +11,10 @@
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "platform/local/home.h"
+#include "platform/local/local_backend.h"
+#include "platform/local/local_game_services.h"
 #include "platform/local/local_mobile_services.h"
+#include "platform/local/local_reporting.h"
 #include "platform/local/sqlite_store.h"
 
 struct PlatformOptions {
@@ -36,5 +39,8 @@ public:
     Random random;
     AnswerQueue answers;
     LocalMobileServices mobile{home.Folder(), answers};
+    LocalGameServices gameServices{home.Folder() / "cloud", answers};
+    LocalBackend backend;
+    LocalReporting reporting;
     Clipboard clipboard;
 };

@@ -74,9 +74,7 @@ protected:
 
     /// The game starts from `text`, plays, and leaves a save that it starts from again.
     void ExpectToSurvive(const std::string& text) {
-        Store().DeleteAll();
-        Store().SetString("save", text);
-        Store().Flush();
+        PlantSave(text);
         driver.Start();
         driver.Run(6, 0.3);
         Script("away 7200\nrun 0.1\nquit\nstart\nkill");

@@ -30,9 +30,7 @@ class Restore : public SaveTest {
 protected:
     void StartFrom(const std::string& text) {
         if (driver.IsRunning()) driver.Kill();
-        Store().DeleteAll();
-        Store().SetString("save", text);
-        Store().Flush();
+        PlantSave(text);
         driver.Start();
     }
 

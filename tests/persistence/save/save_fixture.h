@@ -55,6 +55,14 @@ protected:
 
     IKeyValueStore& Store() { return driver.Platform().services.Get<IKeyValueStore>(); }
 
+    /// Leaves `text` as the only save of the closed game.
+    void PlantSave(const std::string& text) {
+        driver.Platform().gameServices.DeleteSavedGames();
+        Store().DeleteAll();
+        Store().SetString("save", text);
+        Store().Flush();
+    }
+
     void UseFailingStore() {
         driver.onLaunch = [this](LocalPlatform& platform) { platform.services.Provide<IKeyValueStore>(&failing); };
     }

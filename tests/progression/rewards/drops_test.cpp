@@ -66,6 +66,9 @@ protected:
     }
 
     int Open() { return DiamondsFor<DropEvent, RewardsReceiveEvent>(Find(source)); }
+    void Initialize() override {}
+    void DesignEvent(std::string_view, std::optional<int>) override {}
+    void PurchaseEvent(const BusinessEvent&) override {}
     void ErrorEvent(std::string_view message) override { errors.emplace_back(message); }
 
     std::vector<std::string> errors;

@@ -1,0 +1,24 @@
+#include "platform/local/journal.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+
+namespace fs = std::filesystem;
+
+bool Journal::Append(const Json& entry) const {
+    Json line = {{"time", clock.Now().ToString()}};
+    line.update(entry);
+    try {
+        fs::create_directories(file.parent_path());
+        if (fs::exists(file) && fs::file_size(file) >= fullSize) fs::rename(file, file.string() + ".1");
+        std::ofstream stream(file, std::ios::app);
+        stream.exceptions(std::ios::failbit | std::ios::badbit);
+        stream << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    } catch (const std::exception& error) {
+        Log::Warning("{} could not be written: {}", file.string(), error.what());
+        return false;
+    }
+    return true;
+}

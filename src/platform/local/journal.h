@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/reflect/json.h"
+#include "engine/time/clock.h"
+
+/// A file of JSON lines, each beginning with its time. A full file replaces "<file>.1", so there are never more than
+/// two.
+class Journal {
+public:
+    static constexpr std::uintmax_t fullSize = 256 * 1024;
+
+    Journal(std::filesystem::path file, const IClock& clock) : file(std::move(file)), clock(clock) {}
+
+    /// Adds a line with the members of `entry`. When the disk refuses, that is logged and the answer is false.
+    bool Append(const Json& entry) const;
+
+private:
+    std::filesystem::path file;
+    const IClock& clock;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/services/game_services.h"
+#include "platform/local/file_service.h"
+
+/// Saved games as files in a folder, which several homes may share. Signing in works when the folder can be made.
+///
+/// When another home has written a saved game since this one read it, that version stays and this one's writes fail.
+/// Its next start then reads both, and takes the longer played.
+class LocalGameServices final : public IGameServices, private FileService {
+public:
+    LocalGameServices(std::filesystem::path folder, AnswerQueue& answers) : FileService(std::move(folder), answers) {}
+
+    bool IsInitialized() const override { return state.has_value(); }
+    void Initialize() override;
+    UserState LocalUserState() const override { return state.value_or(UserState::Offline); }
+
+    void Open(const std::string& name, Reply<SavedGame> reply) override;
+    void Read(const SavedGame& game, Reply<std::string> reply) override;
+    void Write(const SavedGame& game, const std::string& bytes, Reply<> reply) override;
+    void DeleteSavedGames() override;
+
+private:
+    std::string Content(const std::string& name) const;
+
+    std::optional<UserState> state;
+    /// By name, the bytes that this run last read or wrote.
+    std::map<std::string, std::string> lastSeen;
+};

@@ -1,0 +1,212 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "persistence/save/binary_form.h"
+#include "persistence/save/faulty_services.h"
+#include "persistence/save/save_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class RemoteSaves : public SaveTest {
+protected:
+    /// The days that mark the saves.
+    static constexpr int fresh = 1, local = 11, cloud = 22, backend = 33;
+
+    /// Plays a new game up to that day and playing time, and leaves no trace of it but the text.
+    std::string MakeSave(int day, double hours) {
+        driver.Start();
+        Day() = day;
+        Find("GlobalComponent").Get<TimeComponent>().gameTime = TimeSpan::FromHours(hours);
+        driver.Quit();
+        const std::string text = Store().GetString("save");
+        PlantSave("");
+        return text;
+    }
+
+    fs::path Home() const { return driver.options.platform.home; }
+    fs::path CloudFile() const { return Home() / "cloud/ten-cities.saved"; }
+    fs::path BackendFile() { return Home() / "backend" / (driver.Platform().device.uniqueIdentifier + ".json"); }
+
+    void PutInCloud(const std::string& text) {
+        ReplaceFile(CloudFile(), VelmoraExtensions::Serialize(FromSaveText(text)));
+    }
+    void PutInBackend(const Json& data) { ReplaceFile(BackendFile(), data.dump()); }
+    std::string InBackend(const char* key) { return ParseJson(ReadFile(BackendFile())).value(key, "(none)"); }
+
+    void StartWith(Call call, Fault fault, const std::function<void(FaultyServices&)>& adjust = {}) {
+        driver.onLaunch = [&](LocalPlatform& platform) {
+            faulty.emplace(platform, call, fault);
+            if (adjust) adjust(*faulty);
+        };
+        driver.Start();
+        driver.onLaunch = {};
+    }
+
+    std::optional<FaultyServices> faulty;
+};
+
+TEST_F(RemoteSaves, AGameContinuesOnASecondHomeThatSharesTheCloudFolder) {
+    Script("start\nplay 300 0.25");
+    Day() = 5;
+    const std::string levels = Script("get FactoryComponent LevelComponent");
+    driver.Quit();
+
+    const TemporaryFolder secondHome;
+    fs::create_directory_symlink(Home() / "cloud", secondHome.Path() / "cloud");
+    const fs::path firstHome = std::exchange(driver.options.platform.home, secondHome.Path());
+    driver.Start();
+    EXPECT_EQ(Day(), 5);
+    EXPECT_EQ(Script("get FactoryComponent LevelComponent"), levels);
+
+    // Each write closes the saved game, so the second shows that it was opened again.
+    Script("run 1\naway 1\nrun 1");
+    Day() = 6;
+    driver.Quit();
+    driver.options.platform.home = firstHome;
+    driver.Start();
+    EXPECT_EQ(Day(), 6);
+}
+
+TEST_F(RemoteSaves, WhatAnotherHomeWroteMeanwhileIsNotOverwritten) {
+    const std::string longer = MakeSave(cloud, 9);
+    driver.Start();
+    PutInCloud(longer);
+    Script("quit\nstart");
+    EXPECT_EQ(Day(), cloud);
+}
+
+TEST_F(RemoteSaves, TheCloudDoesNotUndoWhatWasSavedWhileTheGameClockStoodStill) {
+    driver.Start();
+    GetEngine().time.timeScale = 0;
+    Script("away 1\nrun 1");
+    Day() = local;
+    Spawn(ForceSnapshotEvent{}, ForceSaveEvent{});
+    driver.Frame();
+    EXPECT_EQ(DayAfterKill(), local);
+}
+
+TEST_F(RemoteSaves, AFlaggedBackendSaveWinsExactlyOnce) {
+    const std::string flagged = MakeSave(backend, 1), longer = MakeSave(local, 9);
+    EXPECT_EQ(InBackend("save"), "empty save");
+    // The second round shows that support can send the very same save again.
+    for (int round = 0; round < 2; ++round) {
+        PlantSave(longer);
+        PutInBackend({{"save", flagged}, {"isMainSave", " True"}, {"note", "kept"}});
+        driver.Start();
+        EXPECT_EQ(Day(), backend);
+        EXPECT_EQ(InBackend("isMainSave"), "false");
+        EXPECT_EQ(InBackend("save"), flagged);
+        EXPECT_EQ(InBackend("note"), "kept");
+        Day() = backend + 1;
+        driver.Quit();
+        EXPECT_EQ(InBackend("save"), flagged) << "the upload is at the start only";
+    }
+    driver.Start();
+    EXPECT_EQ(Day(), backend + 1);
+    PutInBackend({{"save", flagged}, {"isMainSave", "true"}});
+    EXPECT_EQ(DayAfterKill(), backend);
+}
+
+TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
+    const std::string longer = MakeSave(backend, 9), own = MakeSave(local, 1);
+    const struct {
+        Json data;
+        bool replaced;
+    } cases[] = {{{{"save", longer}, {"isMainSave", "false"}}, true},
+                 {{{"save", longer}}, true},
+                 {{{"isMainSave", "true"}}, true},
+                 {{{"save", longer}, {"isMainSave", "ture"}}, false},
+                 {{{"save", "empty save"}, {"isMainSave", "true"}}, false},
+                 {{{"save", "{}"}, {"isMainSave", "true"}}, false}};
+    for (const auto& [data, replaced] : cases) {
+        SCOPED_TRACE(data.value("isMainSave", "no flag"));
+        PlantSave(own);
+        PutInBackend(data);
+        driver.Start();
+        EXPECT_EQ(Day(), local);
+        EXPECT_TRUE(InBackend("save") == (replaced ? own : data.value("save", "")));
+        driver.Kill();
+    }
+}
+
+TEST_F(RemoteSaves, AFlaggedSaveThatTheDeviceCannotStoreStaysInTheBackend) {
+    const std::string flagged = MakeSave(backend, 1);
+    failing.durable = failing.visible = {{"save", MakeSave(local, 9)}};
+    failing.diskIsFull = true;
+    PutInBackend({{"save", flagged}, {"isMainSave", "true"}});
+    UseFailingStore();
+    driver.Start();
+    EXPECT_EQ(Day(), backend);
+    EXPECT_EQ(InBackend("isMainSave"), "true");
+    EXPECT_TRUE(InBackend("save") == flagged);
+}
+
+// The device has a short game, and the service under test a better one. A run with the fault plays on, pauses and
+// quits; the sound run after it must find the better game, with what was played on it.
+TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritten) {
+    const std::string own = MakeSave(local, 1), longer = MakeSave(cloud, 9), flagged = MakeSave(backend, 2);
+    using enum Call;
+    using enum Fault;
+    const struct {
+        Call call;
+        Fault fault;
+        int startsWith;
+    } cases[] = {{SignIn, Fails, local},     {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud},
+                 {Open, Fails, local},       {Open, Late, local},      {Open, Hangs, local},
+                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, cloud},
+                 {Read, Rubbish, local},     {Write, Fails, cloud},    {Write, Late, cloud},
+                 {LogIn, Fails, local},      {LogIn, Late, backend},   {LogIn, DoneBefore, backend},
+                 {LogIn, Rubbish, local},    {Download, Fails, local}, {Download, Late, backend},
+                 {Download, Rubbish, local}, {Upload, Fails, backend}, {Upload, Late, backend}};
+    for (const auto& [call, fault, startsWith] : cases) {
+        SCOPED_TRACE(fmt::format("call {}, fault {}", static_cast<int>(call), static_cast<int>(fault)));
+        const int better = call < LogIn ? cloud : backend;
+        PlantSave(own);
+        if (better == cloud) PutInCloud(longer);
+        PutInBackend({{"save", flagged}, {"isMainSave", better == backend ? "true" : "false"}});
+
+        StartWith(call, fault);
+        EXPECT_EQ(Day(), startsWith);
+        ++Day();
+        Script("run 3\naway 1\nrun 0.1\nquit");
+        if (better == cloud) {
+            EXPECT_EQ(faulty->writes, startsWith == cloud ? 2 : 0);
+        }
+
+        driver.Start();
+        EXPECT_EQ(Day(), startsWith == better ? better + 1 : better);
+        driver.Kill();
+    }
+}
+
+TEST_F(RemoteSaves, ACloudSaveThatHasLostItsWorldIsNoSave) {
+    PlantSave(MakeSave(local, 1));
+    StartWith(Call::Read, Fault::Rubbish, [](FaultyServices& services) {
+        services.rubbishBytes = VelmoraExtensions::Serialize(SaveSnapshot{.playingTime = 1e9});
+    });
+    EXPECT_EQ(Day(), local);
+}
+
+TEST_F(RemoteSaves, TheGameStartsAndSavesWhenNoServiceCanMakeItsFolder) {
+    for (const char* folder : {"cloud", "backend", "analytics"}) ReplaceFile(Home() / folder, "in the way");
+    driver.Start();
+    EXPECT_EQ(Day(), fresh);
+    Day() = local;
+    Script("quit\nstart");
+    EXPECT_EQ(Day(), local);
+}
+
+TEST_F(RemoteSaves, ANameNeverLeadsOutOfTheFolder) {
+    LocalPlatform& platform = driver.Platform();
+    std::string error;
+    platform.gameServices.Initialize();
+    platform.gameServices.Write({"../escaped"}, "x", [&](const Answer<>& answer) { error = answer.error; });
+    platform.answers.Deliver();
+    EXPECT_THAT(error, HasSubstr("not a valid name"));
+    EXPECT_FALSE(fs::exists(Home() / "escaped.saved"));
+}
+
+}  // namespace
