@@ -15,3 +15,4 @@ using Moves = std::vector<Move>;
 
 void AddPrizeMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);
+void AddStaffMoves(Moves& moves, Driver& driver);

@@ -25,19 +25,20 @@ public:
     }
 
 private:
+    virtual bool Applies(EntityHandle entity, EntityHandle bonus) const { return IsEqualStatTypes(entity, bonus); }
+
     double WithModifiers(EntityHandle entity, double value) const {
         double additive = 0;
         double additional = 0;
         for (auto [bonus, modifier] : modifierFilter) {
-            if (!IsEqualStatTypes(entity, bonus)) continue;
+            if (!Applies(entity, bonus)) continue;
             additive += modifier.AdditiveValue.value_or(0);
             additional += modifier.AdditionalValue.value_or(0);
         }
         // Discounts that sum to exactly the whole count as none: they must not make a thing free.
         double factor = 1 + additive == 0 ? 1 : 1 + additive;
         for (auto [bonus, modifier] : modifierFilter) {
-            if (modifier.MultiplicativeValue && IsEqualStatTypes(entity, bonus))
-                factor *= *modifier.MultiplicativeValue;
+            if (modifier.MultiplicativeValue && Applies(entity, bonus)) factor *= *modifier.MultiplicativeValue;
         }
         return additional + factor * value;
     }
@@ -58,11 +59,17 @@ MODIFIER_HANDLER(CargoGeneratorModifierHandler, CargoGenerator);
 MODIFIER_HANDLER(CargoConsumerModifierHandler, CargoConsumer);
 MODIFIER_HANDLER(CargoCostModifierHandler, CargoCost);
 MODIFIER_HANDLER(CargoCostTempModifierHandler, CargoCostTemp);
-MODIFIER_HANDLER(ResearchPointGeneratorSpeedBoostHandler, ResearchPointGeneratorSpeed);
 MODIFIER_HANDLER(OfflineIncomeModifierHandler, OfflineIncome);
 MODIFIER_HANDLER(SimpleBuildingCostModifierHandler, SimpleBuildingBasicCost);
 
 #undef MODIFIER_HANDLER
+
+class ResearchPointGeneratorSpeedBoostHandler final
+    : public ModifierHandler<ResearchPointGeneratorSpeedComponent, ResearchPointGeneratorSpeedChangedEvent,
+                             ResearchPointGeneratorSpeedModifierComponent> {
+    /// There is one generator, and it belongs to no city. The identifiers on a manager are there for its city bonus.
+    bool Applies(EntityHandle /*entity*/, EntityHandle /*bonus*/) const override { return true; }
+};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ protected:
 private:
     void OnHidden();
     /// A tap beside the dialog is a tap on empty space.
-    void OnBackdrop();
+    virtual void OnBackdrop();
 
     GraphicRaycaster& graphicRaycaster = object.GetOrAddBehaviour<GraphicRaycaster>();
     Button& backdrop = Child<Button>("backdrop").OnClick(*this, &ModalView::OnBackdrop);

@@ -18,6 +18,7 @@ QtObject {
     readonly property color buy: "#3db85c"
     readonly property color video: "#8d63d8"
     readonly property color primary: "#3684e6"
+    readonly property color research: "#1ea8a0"
     readonly property color warning: "#ff9630"
     readonly property color danger: "#ee4b47"
     readonly property color gold: "#ffc531"
