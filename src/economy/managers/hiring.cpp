@@ -92,7 +92,7 @@ private:
     }
 
     EntityFilter<ManagersComponent, ManagersInfoComponent, ManagerGenerateEvent> requests{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, MoneyComponent> globals{this};
     EntityFilter<CityId, With<ManagerComponent, ManagerNewState>> candidates{this};
     Injected<Random> random{this};
 };

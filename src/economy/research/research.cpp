@@ -51,7 +51,7 @@ public:
 
 private:
     EntityFilter<ResearchComponent, ResearchPointBankComponent, CollectResearchPointEvent> requests{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, ResearchPointComponent> globals{this};
 };
 
 class UpgradeResearchCargoHandler final : public IRunSystem {
@@ -77,7 +77,7 @@ private:
     EntityFilter<ResearchCargoComponent, ResearchCostLevelsComponent, ResearchBoostLevelsComponent,
                  UpgradeResearchCargoEvent>
         requests{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, ResearchPointComponent> globals{this};
 };
 
 void CheckResearch(const Assets& assets, const Scene& /*scene*/) {

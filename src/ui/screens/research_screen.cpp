@@ -212,7 +212,7 @@ private:
     EntityFilter<CityId, With<ResearchCargoComponent>, Without<ResearchCargoViewRef>> unboundCargo{this};
     EntityFilter<ResearchScreenRef> views{this};
     EntityFilter<ResearchScreenShowEvent> toggles{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, ResearchPointComponent> globals{this};
     EntityFilter<GlobalComponent, ResearchPointChangedEvent> pointsChanged{this};
     EntityFilter<TradingCityComponent, CityId> tradingCities{this};
     Injected<UISystem> uiSystem{this};

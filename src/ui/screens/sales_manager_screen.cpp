@@ -227,7 +227,7 @@ private:
     Managers<ManagerAssignInCityEvent> justAssigned{this};
     Managers<ManagerAssignedInCityState> assigned{this};
     Managers<ManagerNewState> candidates{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, MoneyComponent> globals{this};
     EntityFilter<GlobalComponent, MoneyChangedEvent> moneyChanged{this};
     Injected<UISystem> uiSystem{this};
 };

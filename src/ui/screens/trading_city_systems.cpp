@@ -158,7 +158,7 @@ private:
     Parts<CityComponent> towns{this};
     EntityFilter<CityId, With<ManagerComponent, ManagerAssignInCityEvent>> justAssigned{this};
     EntityFilter<CityId, With<ManagerComponent, ManagerAssignedInCityState>> assignedManagers{this};
-    EntityFilter<GlobalComponent> globals{this};
+    EntityFilter<GlobalComponent, MoneyComponent> globals{this};
     EntityFilter<TradingCityScreenConfigComponent> configs{this};
     Injected<UISystem> uiSystem{this};
 };
