@@ -208,8 +208,11 @@ private:
         if (pointsChanged.Any()) screen.OnPoints();
     }
 
-    EntityFilter<With<ResearchComponent>, Without<ResearchScreenRef>> unbound{this};
-    EntityFilter<CityId, With<ResearchCargoComponent>, Without<ResearchCargoViewRef>> unboundCargo{this};
+    EntityFilter<With<ResearchComponent, ResearchPointBankComponent, ResearchPointGeneratorSpeedComponent>,
+                 Without<ResearchScreenRef>>
+        unbound{this};
+    EntityFilter<CityId, With<ResearchCargoComponent, ResearchCostLevelsComponent>, Without<ResearchCargoViewRef>>
+        unboundCargo{this};
     EntityFilter<ResearchScreenRef> views{this};
     EntityFilter<ResearchScreenShowEvent> toggles{this};
     EntityFilter<GlobalComponent, ResearchPointComponent> globals{this};

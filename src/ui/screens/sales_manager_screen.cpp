@@ -220,7 +220,7 @@ private:
     template <class Mark>
     using Managers = EntityFilter<CityId, With<ManagerComponent, Mark>>;
 
-    EntityFilter<With<ManagersComponent>, Without<SalesManagerScreenRef>> unbound{this};
+    EntityFilter<With<ManagersComponent, ManagersInfoComponent>, Without<SalesManagerScreenRef>> unbound{this};
     EntityFilter<SalesManagerScreenRef> views{this};
     EntityFilter<SalesManagerScreenShowEvent> showRequests{this};
     EntityFilter<TradingCityScreenHideEvent> cityScreenClosed{this};

@@ -32,6 +32,7 @@ TEST_F(Economy, NewCitiesEarnWhatTheyShow) {
 TEST_F(Economy, BalancedCitiesWithEveryLineEarnWhatTheyShow) {
     OpenEveryCity();
     Script("play 120 0.25");
+    Script("set ManagerAssignedInCityState ManagerUnassignInCityEvent {}");  // They would collect what is measured.
     ASSERT_EQ(Script("count VehicleComponent+LockComponent"), "0");
     ExpectEarningsAsShown(1.0 / 30);
 }
