@@ -1,11 +1,17 @@
 #pragma once
 
+#include "economy/boosts/boost_object.h"
 #include "engine/ecs/component.h"
 
 // Boosts
 
 TAG(BoostComponent, Marks::None);
-TAG(BoostDataComponent, Marks::SharedDataComponent);
+
+struct BoostDataComponent {
+    const BoostObject* boostData = nullptr;
+};
+COMPONENT(BoostDataComponent, Marks::SharedDataComponent, boostData);
+
 TAG(BoostsComponent, Marks::IdentifierMainComponent);
 TAG(BoostsDataComponent, Marks::SharedDataComponent);
 TAG(BoostActivateEvent, Marks::EventComponent);

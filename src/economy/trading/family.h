@@ -2,6 +2,7 @@
 
 // What the trading systems share: finding the members of a family, and the timer of their cycles.
 
+#include "core/mechanics/locks.h"
 #include "economy/trading/components.h"
 #include "engine/ecs/system.h"
 
@@ -17,6 +18,24 @@ EntityHandle FindInCity(const EntityFilter<Terms...>& filter, CityId city) {
     }
     return EntityHandle::Null;
 }
+
+/// Unlocks a trading city with the members that come with its factory.
+class CityOpener {
+public:
+    explicit CityOpener(System* owner) : lockedMembers(owner) {}
+
+    void Open(EntityHandle tradingCity) const {
+        SetLocked(tradingCity, false);
+        tradingCity.Set<FactoryBoughtState>();
+        for (auto [member, city] : lockedMembers) {
+            // A vehicle is unlocked by its line.
+            if (city == tradingCity.Get<CityId>() && !member.Has<VehicleComponent>()) SetLocked(member, false);
+        }
+    }
+
+private:
+    EntityFilter<CityId, LockComponent, Without<TradingCityComponent, NeedBuyComponent>> lockedMembers;
+};
 
 /// Whether the cycle ends now. Time beyond its end is dropped, so one pass ends at most one cycle.
 inline bool AdvanceCycle(ProcessingComponent& cycle, float seconds) {

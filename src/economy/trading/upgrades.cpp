@@ -18,19 +18,13 @@ class BuyFactoryHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [tradingCity, terms, city] : requests) {
-            if (!TrySpendMoney(FindEntity(wallets), terms.factoryCost)) continue;
-            SetLocked(tradingCity, false);
-            tradingCity.Set<FactoryBoughtState>();
-            for (auto [member, memberCity] : lockedMembers) {
-                // A vehicle is unlocked by its line.
-                if (memberCity == city && !member.Has<VehicleComponent>()) SetLocked(member, false);
-            }
+            if (TrySpendMoney(FindEntity(wallets), terms.factoryCost)) opener.Open(tradingCity);
         }
     }
 
 private:
     EntityFilter<TradingCityComponent, CityId, LockComponent, BuyFactoryEvent> requests{this};
-    EntityFilter<CityId, LockComponent, Without<TradingCityComponent, NeedBuyComponent>> lockedMembers{this};
+    CityOpener opener{this};
     EntityFilter<MoneyComponent> wallets{this};
 };
 

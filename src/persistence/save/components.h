@@ -6,9 +6,29 @@
 
 // The earlier edition's save
 
-TAG(VRKBuildingCollectableIndexComponent, Marks::SharedDataComponent);
-TAG(VRKOldSaveFoundedEvent, Marks::EventComponent);
-TAG(VRKExpansionTagComponent, Marks::SharedDataComponent);
+struct VRKOldSavedElement {
+    std::string key;
+    std::string jsonString;
+};
+RECORD(VRKOldSavedElement, key, jsonString);
+
+/// The list to import, for the init systems of the region world.
+struct VRKOldSaveFoundedEvent {
+    std::vector<VRKOldSavedElement> savedElements;
+};
+COMPONENT(VRKOldSaveFoundedEvent, Marks::EventComponent, savedElements);
+
+/// On a collection item: its place in that edition's list.
+struct VRKBuildingCollectableIndexComponent {
+    int index = 0;
+};
+COMPONENT(VRKBuildingCollectableIndexComponent, Marks::SharedDataComponent, index);
+
+/// On an expansion: what that edition called it.
+struct VRKExpansionTagComponent {
+    std::string value;
+};
+COMPONENT(VRKExpansionTagComponent, Marks::SharedDataComponent, value);
 
 // Snapshots and the local save
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
+#include "engine/data/asset.h"
 #include "engine/ecs/component.h"
+
+class EntityPreset;
 
 TAG(TutorialCompleteEvent, Marks::EventComponent);
 TAG(TutorialSkipEvent, Marks::EventComponent);
@@ -35,6 +40,18 @@ TAG(TutorialComponent, Marks::IdentifierMainComponent);
 TAG(TutorialItemTagsComponent, Marks::UnSavableComponent);
 TAG(TutorialSkipStepComponent, Marks::SharedDataComponent);
 TAG(TutorialStepComponent, Marks::None);
-TAG(TutorialStepIndexComponent, Marks::None);
-TAG(TutorialStepsContainer, Marks::SharedDataComponent | Marks::UnSavableComponent);
+
+struct TutorialStepIndexComponent {
+    /// The tag of the savable step that was started last.
+    std::string tag;
+    /// The step in progress.
+    int index = 0;
+};
+COMPONENT(TutorialStepIndexComponent, Marks::None, tag, index);
+
+struct TutorialStepsContainer {
+    SharedList<const EntityPreset*> steps;
+};
+COMPONENT(TutorialStepsContainer, Marks::SharedDataComponent | Marks::UnSavableComponent, steps);
+
 TAG(TutorialTagComponent, Marks::IdentifierComponent);

@@ -124,9 +124,24 @@ COMPONENT(ResearchCargoViewRef, Marks::SharedDataComponent, value);
 // Roulette, shop and purchases
 
 TAG(RouletteScreenShowEvent, Marks::EventComponent);
-TAG(ShopScreenShowEvent, Marks::EventComponent);
+
+enum class ShopTransitionType { Bottom, Top, InApp };
+ENUM(ShopTransitionType, Bottom, Top, InApp);
+
+/// Opens the shop, or closes it when it is open. Only analytics asks where the player came from.
+struct ShopScreenShowEvent {
+    ShopTransitionType transitionType = ShopTransitionType::Bottom;
+};
+COMPONENT(ShopScreenShowEvent, Marks::EventComponent, transitionType);
+
 TAG(ShopScreenTabSelectEvent, Marks::EventComponent);
-TAG(ShopTabShowEvent, Marks::EventComponent);
+
+/// For analytics: the player has tapped that tab.
+struct ShopTabShowEvent {
+    std::string tabName;
+};
+COMPONENT(ShopTabShowEvent, Marks::EventComponent, tabName);
+
 TAG(SpecialOfferScreenShowEvent, Marks::EventComponent);
 TAG(ExtraIncomeShowEvent, Marks::EventComponent);
 TAG(ExtraOfflineShowEvent, Marks::EventComponent);

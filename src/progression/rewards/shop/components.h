@@ -56,7 +56,15 @@ TAG(NoAdsPurchaseComponent, Marks::IdentifierMainComponent);
 TAG(LootBoxComponent, Marks::SharedDataComponent | Marks::IdentifierMainComponent);
 TAG(LootBoxPremiumComponent, Marks::IdentifierMainComponent);
 TAG(MoneyPackComponent, Marks::IdentifierMainComponent);
-TAG(MoneyPackTypeComponent, Marks::IdentifierComponent);
+
+enum class MoneyPackType { None, Pack1, Pack2, Pack3, Pack4, Pack5 };
+ENUM(MoneyPackType, None, Pack1, Pack2, Pack3, Pack4, Pack5);
+
+struct MoneyPackTypeComponent {
+    MoneyPackType type = MoneyPackType::None;
+};
+COMPONENT(MoneyPackTypeComponent, Marks::IdentifierComponent, type);
+
 TAG(PremiumPackComponent, Marks::IdentifierMainComponent);
 TAG(PremiumPackTypeComponent, Marks::IdentifierComponent);
 TAG(ShopComponent, Marks::None);
