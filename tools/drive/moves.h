@@ -15,4 +15,5 @@ using Moves = std::vector<Move>;
 
 void AddPrizeMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);
+void AddVisitorMoves(Moves& moves, Driver& driver);
 void AddStaffMoves(Moves& moves, Driver& driver);

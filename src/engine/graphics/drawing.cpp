@@ -27,7 +27,7 @@ void DrawList::Add(const Mesh& mesh, const Matrix4& placement, Color tint, bool 
     const Vector2 middle(viewProjection * centre), extent(reach(toView, 0), reach(toView, 1));
     Vector2 lower = middle - extent, upper = middle + extent;
 
-    castsShadow = castsShadow && !mesh.highIndices.empty();
+    castsShadow = castsShadow && !mesh.highIndices.empty() && centre.y > 0;  // Nothing underground has one.
     if (castsShadow) {
         const float height = centre.y + reach(placement, 1);
         const Vector2 cast(viewProjection * glm::vec4(sun->towards * (-height / sun->towards.y), 0));

@@ -26,6 +26,12 @@ class Spline final : public Behaviour {
     SplineSample Evaluate(double fraction) const;
     SplineSample AtDistance(float distance) const { return Evaluate(Travel(0, distance)); }
 
+    /// Replaces the points, and has the path measured again.
+    void Rebuild(std::initializer_list<Vector3> newPoints) {
+        points = newPoints;
+        vertices.clear();
+    }
+
     struct Vertex {
         Vector3 position;
         Vector3 forward;

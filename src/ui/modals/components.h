@@ -1,12 +1,18 @@
 #pragma once
 
 #include "engine/ecs/component.h"
+#include "engine/scene/object.h"
 
 TAG(CrossPromoComponent, Marks::None);
 TAG(CrossPromoModalShowEvent, Marks::EventComponent);
 TAG(TargetURLPratformComponent, Marks::None);
 TAG(URLPlatformVariantsComponent, Marks::None);
-TAG(CruiseShipModalRef, Marks::SharedDataComponent);
+
+struct CruiseShipModalRef {
+    Ref<class CruiseShipModal> value;
+};
+COMPONENT(CruiseShipModalRef, Marks::SharedDataComponent, value);
+
 TAG(CruiseShipModalShowEvent, Marks::EventComponent);
 TAG(DropModalShowEvent, Marks::EventComponent);
 TAG(ReviewAppModalShowEvent, Marks::EventComponent);

@@ -23,6 +23,8 @@ Group {
             SideButton { control: "extraIncomeAdButton"; icon: "menu/income-video"; color: Theme.video }
 
             SideButton { control: "cruiseShipButton"; icon: "menu/cruise"; color: Theme.video }
+
+            SideButton { control: "bargaIcon"; icon: "visitors/barge"; color: Theme.video }
         }
 
         Column {

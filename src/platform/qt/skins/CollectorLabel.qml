@@ -1,0 +1,8 @@
+import QtQuick
+import "kit"
+
+VisitorMarker {
+    icon: "currency/money"
+
+    CoinBurst { control: "money" }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import "kit"
+
+VisitorMarker {
+    icon: "menu/daily"
+
+    CoinBurst { control: "money" }
+    CoinBurst { control: "diamonds"; icon: "currency/diamond"; destination: null }
+    CoinBurst { control: "briefcases"; icon: "rewards/briefcase"; destination: null }
+}

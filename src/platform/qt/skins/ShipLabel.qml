@@ -1,0 +1,4 @@
+import QtQuick
+import "kit"
+
+VisitorMarker { icon: "ui/watch"; color: Theme.video }
