@@ -16,8 +16,7 @@ void AdvanceAlongPath(SplineInfoComponent& place, double speed, float seconds) {
 
 void PlaceOnPath(SceneObject& object, const Spline& path, float distance) {
     const SplineSample sample = path.AtDistance(distance);
-    object.SetPosition(sample.position);
-    if (sample.forward != Vector3(0)) object.SetRotation(sample.Rotation());
+    object.SetWorldPose(sample.position, sample.forward != Vector3(0) ? sample.Rotation() : object.Rotation());
 }
 
 namespace {

@@ -76,7 +76,9 @@ SplineSample Spline::Evaluate(double fraction) const {
     if (after == all.end()) return {all.back().position, all.back().forward};
     const Vertex& before = after[-1];
     const float share = (distance - before.distance) / (after->distance - before.distance);
-    return {Lerp(before.position, after->position, share), Direction(Lerp(before.forward, after->forward, share))};
+    const Vector3 position = Lerp(before.position, after->position, share);
+    if (before.forward == after->forward) return {position, before.forward};
+    return {position, Direction(Lerp(before.forward, after->forward, share))};
 }
 
 const std::vector<Spline::Vertex>& Spline::Vertices() const {

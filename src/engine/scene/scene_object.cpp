@@ -106,7 +106,7 @@ void SceneObject::Destroy() {
 
 Vector3 SceneObject::Position() const {
     Vector3 position = localPosition;
-    for (const SceneObject* above = Parent(); above; above = above->Parent()) {
+    for (const SceneObject* above = Carrier(); above; above = above->Carrier()) {
         position = above->localPosition + above->localRotation * (above->localScale * position);
     }
     return position;
@@ -115,22 +115,31 @@ Vector3 SceneObject::Position() const {
 void SceneObject::SetPosition(Vector3 position) {
     const auto toLocal = [&position](const auto& self, const SceneObject* above) -> void {
         if (!above) return;
-        self(self, above->Parent());
+        self(self, above->Carrier());
         position -= above->localPosition;
         if (above->localRotation != noRotation) position = glm::conjugate(above->localRotation) * position;
         position /= above->localScale;
     };
-    toLocal(toLocal, Parent());
+    toLocal(toLocal, Carrier());
     localPosition = position;
 }
 
 Quaternion SceneObject::Rotation() const {
-    if (!Parent()) return localRotation;
+    if (!Carrier()) return localRotation;
     return localRotation == noRotation ? parent->Rotation() : parent->Rotation() * localRotation;
 }
 
 void SceneObject::SetRotation(Quaternion rotation) {
-    localRotation = Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation;
+    localRotation = Carrier() ? glm::conjugate(parent->Rotation()) * rotation : rotation;
+}
+
+void SceneObject::SetWorldPose(Vector3 position, Quaternion rotation) {
+    if (followsParent) {
+        for (const SceneObject* above = Carrier(); above; above = above->Carrier()) localScale *= above->localScale;
+        followsParent = false;
+    }
+    localPosition = position;
+    localRotation = rotation;
 }
 
 Matrix4 SceneObject::LocalMatrix() const {
@@ -141,7 +150,7 @@ Matrix4 SceneObject::LocalMatrix() const {
 }
 
 Matrix4 SceneObject::WorldMatrix() const {
-    return Parent() ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    return Carrier() ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 void SceneObject::FailData(std::string_view reason) const {

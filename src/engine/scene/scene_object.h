@@ -116,6 +116,9 @@ public:
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
+    /// For what moves every frame. From then on the object no longer follows its parent: its local transform is its
+    /// world transform, and it keeps the size that it had.
+    void SetWorldPose(Vector3 position, Quaternion rotation);
     Matrix4 LocalMatrix() const;
     Matrix4 WorldMatrix() const;
 
@@ -149,6 +152,8 @@ private:
 
     SceneObject(Scene& scene, SceneObject* parent, std::string_view name, bool active);
 
+    /// The object that the transform is relative to, or null.
+    SceneObject* Carrier() const { return followsParent ? Parent() : nullptr; }
     void Attach(std::unique_ptr<Behaviour> behaviour, const void* address);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();
@@ -162,6 +167,7 @@ private:
     bool activeSelf;
     bool activeInHierarchy;
     bool dying = false;
+    bool followsParent = true;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
 };
