@@ -2,7 +2,7 @@ import QtQuick
 import "kit"
 
 VisitorMarker {
-    icon: "menu/daily"
+    icon: "rewards/money"
 
     CoinBurst { control: "money" }
     CoinBurst { control: "diamonds"; icon: "currency/diamond"; destination: null }
