@@ -22,6 +22,7 @@ TEST_F(MapTest, EveryLineStopsAtItsFactoryAndItsTownAndKeepsToItsElement) {
         EXPECT_GT(survey.Inland(Flat(factory)), 5) << city->Name();
         EXPECT_GT(survey.Inland(Flat(town)), 5) << city->Name();
         for (const Track* track : city->GetBehavioursInChildren<Track>()) {
+            if (track->object.Parent() != city.get()) continue;  // A spur, not a line.
             SCOPED_TRACE(track->object.Path());
             const Spline& path = *track->object.GetBehaviour<Spline>();
             EXPECT_THAT(path.CalculateLength(), testing::AllOf(testing::Gt(50), testing::Lt(92)));
