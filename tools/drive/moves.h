@@ -14,6 +14,7 @@ using Moves = std::vector<Move>;
 // To teach the player a feature, add a function here and call it in play_command.cpp.
 
 void AddPrizeMoves(Moves& moves, Driver& driver);
+void AddShopMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);
 void AddVisitorMoves(Moves& moves, Driver& driver);
 void AddStaffMoves(Moves& moves, Driver& driver);

@@ -11,6 +11,7 @@ constexpr double secondsPerTurn = 0.25;
 Moves AllMoves(Driver& driver) {
     Moves moves;
     AddPrizeMoves(moves, driver);
+    AddShopMoves(moves, driver);
     AddTradingMoves(moves, driver);
     AddVisitorMoves(moves, driver);
     AddStaffMoves(moves, driver);

@@ -15,3 +15,12 @@ inline bool TrySpendMoney(EntityHandle wallet, double price) {
     AddMoney(wallet, -price);
     return true;
 }
+
+/// Takes the price if the diamonds cover it.
+inline bool TrySpendDiamonds(EntityHandle wallet, int price) {
+    int& diamonds = wallet.Get<DiamondsComponent>().diamonds;
+    if (diamonds < price) return false;
+    diamonds -= price;
+    wallet.Set<DiamondsChangedEvent>();
+    return true;
+}

@@ -107,10 +107,7 @@ private:
 };
 
 void ShowButton(const EntityFilter<MainMenuScreenRef>& menus, MainActionButtons button) {
-    for (const EntityHandle menu : menus.Entities()) {
-        auto& request = menu.GetOrAdd<SetShowMainActionButtonEvent>();
-        request = {.buttons = request.buttons | button, .isShow = true};
-    }
+    for (const EntityHandle menu : menus.Entities()) menu.GetOrAdd<SetShowMainActionButtonEvent>().AlsoShow(button);
 }
 
 class RewardReceiveExtraIncomeHandler final : public IRunSystem {

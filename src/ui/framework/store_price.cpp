@@ -7,8 +7,11 @@
 #include "persistence/services/components.h"
 
 std::string StorePriceText(EntityHandle product) {
+    return StorePriceText(product.Get<ProductIdComponent>().productId);
+}
+
+std::string StorePriceText(const std::string& productId) {
     const Engine& engine = Engine::Current();
-    const std::string& id = product.Get<ProductIdComponent>().productId;
-    if (const auto listing = engine.services.Get<IStore>().FindListing(id)) return listing->localizedPriceString;
-    return Format("${0}", static_cast<float>(engine.assets.Get<StoreProduct>(id).PriceValue()));
+    if (const auto listing = engine.services.Get<IStore>().FindListing(productId)) return listing->localizedPriceString;
+    return Format("${0}", static_cast<float>(engine.assets.Get<StoreProduct>(productId).PriceValue()));
 }

@@ -6,3 +6,4 @@
 
 /// The price of an entity with `ProductIdComponent`: as the store words it, or else the catalogue's, in dollars.
 std::string StorePriceText(EntityHandle product);
+std::string StorePriceText(const std::string& productId);

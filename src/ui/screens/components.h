@@ -75,6 +75,9 @@ TAG(HideMainMenuScreenEvent, Marks::EventComponent);
 struct SetShowMainActionButtonEvent {
     MainActionButtons buttons = MainActionButtons::None;
     bool isShow = false;
+
+    /// Joins what others have asked for in this pass.
+    void AlsoShow(MainActionButtons button) { *this = {.buttons = buttons | button, .isShow = true}; }
 };
 COMPONENT(SetShowMainActionButtonEvent, Marks::EventComponent, buttons, isShow);
 
@@ -134,7 +137,14 @@ struct ShopScreenShowEvent {
 };
 COMPONENT(ShopScreenShowEvent, Marks::EventComponent, transitionType);
 
-TAG(ShopScreenTabSelectEvent, Marks::EventComponent);
+enum class ShopTabType { None, SpecialAndPacks, Diamond, Money, Briefcases, Managers };
+ENUM(ShopTabType, None, SpecialAndPacks, Diamond, Money, Briefcases, Managers);
+
+/// In the pass that opens the shop: the tab to open it on.
+struct ShopScreenTabSelectEvent {
+    ShopTabType Type = ShopTabType::None;
+};
+COMPONENT(ShopScreenTabSelectEvent, Marks::EventComponent, Type);
 
 /// For analytics: the player has tapped that tab.
 struct ShopTabShowEvent {
@@ -142,9 +152,17 @@ struct ShopTabShowEvent {
 };
 COMPONENT(ShopTabShowEvent, Marks::EventComponent, tabName);
 
+struct ExtraIncomeShowEvent {
+    bool disableStoreButton = false;
+};
+COMPONENT(ExtraIncomeShowEvent, Marks::EventComponent, disableStoreButton);
+
+struct ExtraOfflineShowEvent {
+    bool disableStoreButton = false;
+};
+COMPONENT(ExtraOfflineShowEvent, Marks::EventComponent, disableStoreButton);
+
 TAG(SpecialOfferScreenShowEvent, Marks::EventComponent);
-TAG(ExtraIncomeShowEvent, Marks::EventComponent);
-TAG(ExtraOfflineShowEvent, Marks::EventComponent);
 TAG(NoAdsShowEvent, Marks::EventComponent);
 
 // The special project and quests
