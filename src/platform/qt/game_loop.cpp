@@ -87,7 +87,9 @@ void GameLoop::SetPaused(bool value) {
     lastTick = Now();
     if (paused) {
         timer.stop();
+        standstill.install();
     } else {
+        standstill.uninstall();
         timer.start(0);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnimationDriver>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <exception>
@@ -25,6 +26,8 @@ private:
     Engine& engine;
     GameWindow& window;
     QTimer timer;
+    /// Never ticks. While it is installed, the skins' endless animations do not wake the process.
+    QAnimationDriver standstill;
     QSocketNotifier signalWatcher{QSocketNotifier::Read};
     double lastTick = 0;
     bool paused = false;
