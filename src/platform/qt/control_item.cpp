@@ -34,7 +34,11 @@ void ControlItem::Sync() {
     if (!isRoot) {
         if (!scope) scope = FindScope();
         live = scope && scope->live;
-        if (!live) return;
+        if (!live) {
+            // What bursts out of sight must not do so again on coming into view.
+            if (target && behaviours.effect) seenBursts = behaviours.effect->bursts;
+            return;
+        }
         if (child >= 0 || !target || scopeTarget != scope->target) {
             scopeTarget = scope->target;
             Bind(FindTarget());
