@@ -22,6 +22,7 @@ eventually() {
 }
 
 launch() {
+    : >"$work/log" # now, so that the last run's lines are not taken for this one's
     "$game" --home "$work/home" --language en 2>"$work/log" &
     pid=$!
     eventually "the game does not start" grep -q "Init system in controller RegionController" "$work/log"
@@ -38,7 +39,7 @@ grep -q "no display" "$work/log" || fail "it does not say that there is no displ
 
 for signal in TERM INT; do
     launch
-    "$game" --home "$work/home" 2>"$work/second" && fail "a second game starts on the same home"
+    timeout 30 "$game" --home "$work/home" 2>"$work/second" && fail "a second game starts on the same home"
     grep -q "already running" "$work/second" || fail "the second game does not say why it stops"
     kill -s "$signal" "$pid"
     expect_saved_exit "SIG$signal"
