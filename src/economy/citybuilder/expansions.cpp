@@ -13,7 +13,6 @@ namespace {
 
 using Wallets = EntityFilter<GlobalComponent, With<MoneyComponent>>;
 using Purchases = EntityFilter<With<ExpansionComponent, LevelUpEvent>>;
-using Expansions = EntityFilter<IndexComponent, With<ExpansionComponent, CostComponent>>;
 
 /// Keeps `CanBuyState` on the locked expansions that the money covers.
 class Affordability {
@@ -77,14 +76,6 @@ private:
     EntityFilter<ExpansionSlotMatrixComponent, UnlockedState> bought;
 };
 
-/// Links the progress entity to the expansion for sale or, when all are bought, to the last.
-void OfferNext(EntityHandle progress, const Expansions& expansions) {
-    const int level = progress.Get<LevelComponent>().levelIndex;
-    const EntityHandle next = FindByIndex(expansions, level + 1);
-    progress.Set(EntityRefComponent{next.IsNull() ? FindByIndex(expansions, level) : next});
-    SetState<MaxUpgradeState>(progress, next.IsNull());
-}
-
 void ShowOwnership(EntityHandle expansion, const ExpansionView& view) {
     expansion.Has<UnlockedState>() ? view.Unlock() : view.Lock();
 }
@@ -93,23 +84,16 @@ void ShowOwnership(EntityHandle expansion, const ExpansionView& view) {
 class ExpansionUpgradeHandlerRun final : public IRunSystem {
 public:
     void Run() override {
-        for (auto [progress, level, slots] : requests) {
+        for (auto [progress, level] : requests) {
             const EntityHandle next = FindByIndex(expansions, level.levelIndex + 1);
             if (next.IsNull()) continue;
             AddMoney(FindEntity(wallets), -next.Get<CostComponent>().value);
-            const int cells = next.Get<ExpansionSlotsAmountComponent>().amount;
-            slots.freeAmount += cells;
-            slots.totalAmount += cells;
-            next.Set<UnlockedState>();
-            next.Remove<CanBuyState>();
-            ++level.levelIndex;
-            OfferNext(progress, expansions);
-            progress.Set<LevelUpEvent>();
+            UnlockNext(progress, expansions);
         }
     }
 
 private:
-    EntityFilter<ExpansionComponent, LevelComponent, SlotsAmountComponent, UpgradeEvent> requests{this};
+    EntityFilter<ExpansionComponent, LevelComponent, With<SlotsAmountComponent>, UpgradeEvent> requests{this};
     Expansions expansions{this};
     Wallets wallets{this};
 };
@@ -232,6 +216,25 @@ private:
 };
 
 }  // namespace
+
+void OfferNext(EntityHandle progress, const Expansions& expansions) {
+    const int level = progress.Get<LevelComponent>().levelIndex;
+    const EntityHandle next = FindByIndex(expansions, level + 1);
+    progress.Set(EntityRefComponent{next.IsNull() ? FindByIndex(expansions, level) : next});
+    SetState<MaxUpgradeState>(progress, next.IsNull());
+}
+
+void UnlockNext(EntityHandle progress, const Expansions& expansions) {
+    const EntityHandle next = FindByIndex(expansions, ++progress.Get<LevelComponent>().levelIndex);
+    const int cells = next.Get<ExpansionSlotsAmountComponent>().amount;
+    auto& slots = progress.Get<SlotsAmountComponent>();
+    slots.freeAmount += cells;
+    slots.totalAmount += cells;
+    next.Set<UnlockedState>();
+    next.Remove<CanBuyState>();
+    OfferNext(progress, expansions);
+    progress.Set<LevelUpEvent>();
+}
 
 void RegisterExpansions(Catalog& catalog) {
     using enum SystemsGroupsType;

@@ -17,13 +17,6 @@ void SetColliders(const BuildingViews& buildings, bool enabled) {
     }
 }
 
-void CreateView(Engine& engine, EntityHandle building) {
-    const SceneTemplate& source = *PresetOf(building).Get<BuildingTemplateComponent>().viewTemplate;
-    auto& view = engine.loader.Instantiate<BuildingView>(source);
-    view.SetEntity(building);
-    building.Set(BuildingViewComponent{&view});
-}
-
 void StandOnCell(EntityHandle building, const ExpansionView& ground) {
     BuildingView& view = *building.Get<BuildingViewComponent>().view;
     view.Settle();
@@ -135,7 +128,7 @@ private:
         expansion.Set(CellSelectedEvent{pivot});
 
         const ExpansionView& ground = *expansion.Get<ExpansionViewComponent>().view;
-        CreateView(*engine, building);
+        CreateBuildingView(*engine, building);
         StandOnCell(building, ground);
         camera->FocusOnWorldPointAnimated(ground.GetCellPosition(pivot.position), focusSeconds);
 
@@ -232,7 +225,7 @@ private:
             !CanBePlaced(grounds.View(building).GetMatrix(), cell->position, FootprintOf(building))) {
             return "its cells do not exist";
         }
-        CreateView(*engine, building);
+        CreateBuildingView(*engine, building);
         StandOnCell(building, grounds.View(building));
         return {};
     }
@@ -289,6 +282,13 @@ private:
 };
 
 }  // namespace
+
+void CreateBuildingView(Engine& engine, EntityHandle building) {
+    const SceneTemplate& source = *PresetOf(building).Get<BuildingTemplateComponent>().viewTemplate;
+    auto& view = engine.loader.Instantiate<BuildingView>(source);
+    view.SetEntity(building);
+    building.Set(BuildingViewComponent{&view});
+}
 
 void RegisterPlacement(Catalog& catalog) {
     constexpr auto group = SystemsGroupsType::CityBuilder;

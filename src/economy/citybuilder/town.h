@@ -6,6 +6,8 @@
 #include "economy/modifiers/components.h"
 #include "engine/ecs/system.h"
 
+class Engine;
+
 inline EntityHandle PresetOf(EntityHandle building) {
     return building.Get<EntityRefComponent>().entity;
 }
@@ -31,6 +33,16 @@ EntityHandle FindByIndex(const EntityFilter<Terms...>& filter, int index) {
     }
     return EntityHandle::Null;
 }
+
+using Expansions = EntityFilter<IndexComponent, With<ExpansionComponent, CostComponent>>;
+
+/// Links the progress entity to the expansion for sale or, when all are bought, to the last.
+void OfferNext(EntityHandle progress, const Expansions& expansions);
+/// Gives the player the expansion for sale, of which there must be one.
+void UnlockNext(EntityHandle progress, const Expansions& expansions);
+
+/// From its preset's template. The view stands nowhere yet.
+void CreateBuildingView(Engine& engine, EntityHandle building);
 
 /// The expansions that the scene has, as the ground under buildings.
 class Grounds {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "economy/citybuilder/components.h"
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
 #include "entities/preset.h"
@@ -24,6 +25,12 @@ std::string Tuple(const Items&... items) {
     return tuple.dump();
 }
 
+using Texts = std::vector<std::string>;
+
+std::string Building(const char* tag, int a, int b, const char* expansion) {
+    return Tuple(tag, true, Tuple(a, b, expansion));
+}
+
 std::string StoredForm(const std::vector<std::pair<std::string, std::string>>& elements) {
     Json list = Json::array({7});  // No element at all.
     for (const auto& [key, text] : elements) list.push_back({{"key", key}, {"jsonString", text}});
@@ -44,6 +51,11 @@ protected:
         return Find(fmt::format("{}+TradingCityTypeIdentifierComponent{{\"type\":{}}}", kind, 1 << (city - 1)));
     }
     int Level(const std::string& kind, int city) { return Part(kind, city).Get<LevelComponent>().levelIndex; }
+    EntityHandle Item(const std::string& tag) {
+        return Find("CollectableItemComponent+CollectableBuildingComponent{\"value\":\"" + tag + "\"}");
+    }
+    std::string BoughtExpansions() { return Script("count ExpansionComponent+UnlockedState"); }
+    int ExpansionLevel() { return Find("ExpansionComponent+LevelComponent").Get<LevelComponent>().levelIndex; }
 };
 
 TEST_F(Import, TheCurrenciesArriveOnceWhereverTheGameIsKilled) {
@@ -98,6 +110,44 @@ TEST_F(Import, AFactoryBringsTheResearchOfItsQualitySteps) {
     }
     EXPECT_GT(expected, 0);
     EXPECT_EQ(Wallet<ResearchPointComponent>().researchPoint, expected);
+}
+
+TEST_F(Import, TheTownIsRebuiltWithoutCharge) {
+    StartWith({{"BuildingsSkins", Tuple(Texts{Tuple(0, 4, 2), "?", Tuple(0, 25, 99), Tuple(0, 3, 0)}, true)},
+               {"CityBuilder",
+                Tuple(true, Texts{Building("cottage", 2, 1, "nowhere"), Building("cafe", 2, 1, "Square"),
+                                  Building("postOffice", 0, 0, "Town/Mill"), "[", Building("bakery", -1, 0, "Orchard"),
+                                  Building("bakery", 0, 40, "Orchard"), Building("bakery", 0, -1, "nowhere"),
+                                  Building("market", 0, 0, "Square"), Building("castle", 1, 1, "Square")})}});
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(Script("get BuildedState BuildingTagComponent"),
+                  "{\"value\":\"cottage\"}\n{\"value\":\"postOffice\"}");
+        const EntityHandle cottage = Find(R"(BuildedState+BuffedState+IndexComponent{"index":0})");
+        EXPECT_EQ(cottage.Get<CellPositionComponent>().position, (IntVector2{1, 2}));
+        EXPECT_EQ(Script(R"(count BuildedState+IndexComponent{"index":2})"), "1");
+        EXPECT_EQ(BoughtExpansions(), "3");
+        EXPECT_EQ(ExpansionLevel(), 2);
+        EXPECT_EQ(Wallet<MoneyComponent>().money, 100);
+
+        EXPECT_EQ(Item("postOffice").Get<LevelComponent>().levelIndex, 2);
+        EXPECT_EQ(Item("postOffice").Get<AmountIntComponent>().value, 4);
+        EXPECT_TRUE(Item("postOffice").Has<CollectableUnlockedState>());
+        EXPECT_EQ(Item("depot").Get<LevelComponent>().levelIndex, Item("depot").Get<LevelComponent>().maxLevel);
+        EXPECT_EQ(Item("station").Get<AmountIntComponent>().value, 3);
+        EXPECT_FALSE(Item("station").Has<CollectableUnlockedState>());
+        Script("kill\nstart");
+    }
+}
+
+TEST_F(Import, WithoutBuildingsTheGroundStaysAsItIs) {
+    StartWith({});
+    EXPECT_EQ(BoughtExpansions(), "1");
+    EXPECT_EQ(ExpansionLevel(), 0);
+}
+
+TEST_F(Import, TagsThatHoldOneAnotherAreRefused) {
+    WriteData("presets/zz.json", R"({"x": {"components": {"VRKExpansionTagComponent": {"value": "Windmill Hill"}}}})");
+    EXPECT_FAILS_WITH(driver.Start(), "one is a part of the other");
 }
 
 TEST_F(Import, TheCloudsCopyIsTakenOnlyByADeviceWithoutASave) {
