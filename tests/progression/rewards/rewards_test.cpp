@@ -115,7 +115,7 @@ TEST_F(Rewards, PartsGoToTheChosenBuildingAndAnEmptyListChoosesNone) {
     const EntityHandle building = Spawn(NameComponent{{"hut.name"}});
     const auto item = [&](const char* tag) {
         return Spawn(CollectableItemComponent{}, CollectableBuildingComponent{tag}, AmountIntComponent{1},
-                     CostIntComponent{8}, EntityRefComponent{building});
+                     CostIntComponent{8}, LevelComponent{}, EntityRefComponent{building});
     };
     const EntityHandle untagged = item("");
     const EntityHandle hut = item("hut");
@@ -124,7 +124,8 @@ TEST_F(Rewards, PartsGoToTheChosenBuildingAndAnEmptyListChoosesNone) {
     EXPECT_EQ(reward.Get<NameComponent>().name, building.Get<NameComponent>().name);
     EXPECT_EQ(reward.Get<BuildingRefEntityComponent>().entity, building);
     Grant("none");
-    EXPECT_EQ(hut.Get<AmountIntComponent>().value, 9);
+    EXPECT_EQ(hut.Get<LevelComponent>().levelIndex, 1) << "it was given what one level takes";
+    EXPECT_EQ(hut.Get<AmountIntComponent>().value, 1);
     EXPECT_EQ(untagged.Get<AmountIntComponent>().value, 1);
 }
 
