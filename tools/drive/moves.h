@@ -15,6 +15,7 @@ using Moves = std::vector<Move>;
 
 void AddPrizeMoves(Moves& moves, Driver& driver);
 void AddShopMoves(Moves& moves, Driver& driver);
+void AddTownMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);
 void AddVisitorMoves(Moves& moves, Driver& driver);
 void AddStaffMoves(Moves& moves, Driver& driver);

@@ -12,6 +12,7 @@ Moves AllMoves(Driver& driver) {
     Moves moves;
     AddPrizeMoves(moves, driver);
     AddShopMoves(moves, driver);
+    AddTownMoves(moves, driver);
     AddTradingMoves(moves, driver);
     AddVisitorMoves(moves, driver);
     AddStaffMoves(moves, driver);

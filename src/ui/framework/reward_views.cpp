@@ -63,7 +63,10 @@ std::string RewardName(EntityHandle reward) {
 std::string BuildingBonusText(const EntityPreset& reward) {
     const auto& buildings = reward.GetComponent<SpecialBuildingsListComponent>().presets;
     if (buildings.size() == 0) return {};
-    const EntityPreset* buff = buildings[0]->GetComponent<BuildingBuffComponent>().buffPreset;
+    return BuffText(buildings[0]->GetComponent<BuildingBuffComponent>().buffPreset);
+}
+
+std::string BuffText(const EntityPreset* buff) {
     if (!buff || !buff->HasComponents<DescriptionTextComponent, ValueTextComponent>()) return {};
     return Format(buff->GetComponent<DescriptionTextComponent>().Description(),
                   buff->GetComponent<ValueTextComponent>().value);

@@ -11,6 +11,8 @@ std::string RewardAmountText(EntityHandle reward);
 std::string RewardName(EntityHandle reward);
 /// What the first building of a reward of parts does for the player; empty for any other reward.
 std::string BuildingBonusText(const EntityPreset& reward);
+/// What a buff does, in words; empty for none.
+std::string BuffText(const EntityPreset* buff);
 
 class RewardView : public EntityView {
     BEHAVIOUR(RewardView, EntityView);
