@@ -49,7 +49,8 @@ TEST_F(DailyPacks, TheOfferAfterAFinishedPackStartsTheNextOneAfreshWhereverTheGa
         for (int frame = 0; frame < frames; ++frame) driver.Frame();
         driver.Kill();
         StartAndOpen();
-        while (Script("run 0.3\nstate SingleRewardModal") == "shown") Script("key back");
+        while (Script("run 0.3\nstate SingleRewardModal\nstate CollectableModal") != "hidden\nhidden")
+            Script("key back");
         NextDay();
         EXPECT_EQ(Progress(), "2/0 enabled") << frames;
         EXPECT_EQ(Wallet<DiamondsComponent>().diamonds, 200);

@@ -39,6 +39,8 @@ TEST_F(Roulette, TheWheelStopsOnWhatIsPaidThroughMoreThanAPool) {
         ASSERT_EQ(paid.Get<PresetNameComponent>().presetName, UnderThePointer().entityPreset->name) << spin;
         ASSERT_EQ(Spins(), 1);
         Script("tap SingleRewardModal/collectButton");
+        // Building parts may have completed a collection.
+        if (Script("state CollectableModal") == "shown") Script("tap CollectableModal/closeButton");
     }
 }
 
