@@ -45,13 +45,17 @@ for signal in TERM INT; do
     expect_saved_exit "SIG$signal"
 done
 
+find_window() {
+    window=$(xdotool search --onlyvisible --name "Ten Cities")
+}
+
 # Escape opens the exit dialog, whose left button quits.
 quit_by_dialog() {
     xdotool mousemove --window "$window" 270 20 key Escape sleep 0.6 mousemove --window "$window" 165 615 click 1 sleep 0.3
     ! kill -0 "$pid"
 } 2>/dev/null
 launch
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Ten Cities")
+eventually "no window opens" find_window
 eventually "the exit dialog does not end the game" quit_by_dialog
 expect_saved_exit "the exit dialog"
 
