@@ -55,13 +55,26 @@ Group {
                             Pressable {
                                 id: boost
 
+                                // An offer beats gently until it is taken or gone.
+                                property real pulse: 1
+
                                 child: index
                                 implicitWidth: 58
                                 implicitHeight: 62
 
-                                Rectangle { y: 4; width: 58; height: 58; radius: 29; color: Qt.darker(Theme.video, 1.3) }
+                                SequentialAnimation on pulse {
+                                    running: boost.interactable && boost.visible
+                                    loops: Animation.Infinite
+                                    onRunningChanged: if (!running) boost.pulse = 1
+
+                                    NumberAnimation { to: 1.1; duration: 600; easing.type: Easing.InOutSine }
+                                    NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+                                }
+
+                                Rectangle { y: 4; width: 58; height: 58; radius: 29; scale: boost.pulse; color: Qt.darker(Theme.video, 1.3) }
 
                                 Rectangle {
+                                    scale: boost.pulse
                                     y: boost.down ? 3 : 0
                                     width: 58
                                     height: 58
