@@ -38,8 +38,19 @@ TAG(DailyPackScreenShowEvent, Marks::EventComponent);
 
 // Boosts
 
-TAG(BoostViewRef, Marks::SharedDataComponent);
-TAG(BoostsViewRef, Marks::SharedDataComponent);
+class BoostView;
+class BoostsView;
+
+/// On a boost: its icon on the panel, or null when no panel was bound as it came.
+struct BoostViewRef {
+    Ref<BoostView> value;
+};
+COMPONENT(BoostViewRef, Marks::SharedDataComponent, value);
+
+struct BoostsViewRef {
+    Ref<BoostsView> value;
+};
+COMPONENT(BoostsViewRef, Marks::SharedDataComponent, value);
 
 // The main menu
 

@@ -53,6 +53,7 @@ TEST_F(Economy, TheFirstIncomeAndTheNextTwoCitiesComeInTime) {
 
 TEST_F(Economy, FiveRestartsChangeNoLevelAndNoEntityCount) {
     for (const int city : {1, 2, 7}) Open(city);
+    Script("set BoostsComponent PausedState {}");  // Time alone brings the offer of a boost, an entity of its own.
     UpgradeTo(Factory(2), 45);
     UpgradeTo(Line(2, "Train"), 25);
     UpgradeTo(Line(7, "Ship"), 1);

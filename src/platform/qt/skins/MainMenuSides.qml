@@ -20,11 +20,88 @@ Group {
                 Badge { anchors.right: parent.right; anchors.rightMargin: -4; y: -2; control: "indicator" }
             }
 
-            SideButton { control: "extraIncomeAdButton"; icon: "menu/income-video"; color: Theme.video }
+            SideButton {
+                control: "extraIncomeAdButton"; icon: "menu/income-video"; color: Theme.video
+
+                Pill { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 16; control: "timer"; label: "timerText" }
+            }
 
             SideButton { control: "cruiseShipButton"; icon: "menu/cruise"; color: Theme.video }
 
             SideButton { control: "bargaIcon"; icon: "visitors/barge"; color: Theme.video }
+
+            // An offered boost can be tapped; a running one shows its time left.
+            Group {
+                id: boostsPanel
+
+                control: "boostsView"
+                implicitWidth: 58
+                implicitHeight: boostColumn.height
+
+                Group {
+                    id: boostList
+
+                    anchors.fill: parent
+                    control: "boosts"
+
+                    Column {
+                        id: boostColumn
+
+                        spacing: Theme.gap
+
+                        Repeater {
+                            model: boostList.count
+
+                            Pressable {
+                                id: boost
+
+                                // An offer beats gently until it is taken or gone.
+                                property real pulse: 1
+
+                                child: index
+                                implicitWidth: 58
+                                implicitHeight: 62
+
+                                SequentialAnimation on pulse {
+                                    running: boost.interactable && boost.visible
+                                    loops: Animation.Infinite
+                                    onRunningChanged: if (!running) boost.pulse = 1
+
+                                    NumberAnimation { to: 1.1; duration: 600; easing.type: Easing.InOutSine }
+                                    NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+                                }
+
+                                Rectangle { y: 4; width: 58; height: 58; radius: 29; scale: boost.pulse; color: Qt.darker(Theme.video, 1.3) }
+
+                                Rectangle {
+                                    scale: boost.pulse
+                                    y: boost.down ? 3 : 0
+                                    width: 58
+                                    height: 58
+                                    radius: 29
+                                    color: Theme.video
+                                    border { width: 3; color: Theme.light }
+
+                                    Icon { anchors.centerIn: parent; control: "icon"; size: 44 }
+                                }
+
+                                Group {
+                                    id: timer
+
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: parent.height - 16
+                                    width: timeLabel.implicitWidth + 16
+                                    height: 24
+                                    control: "timerText"
+
+                                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.ink; border { width: 2; color: Theme.light } }
+                                    Label { id: timeLabel; anchors.centerIn: parent; value: timer.text; size: 14; color: Theme.light }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
         }
 
         Column {
