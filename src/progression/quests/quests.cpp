@@ -35,8 +35,13 @@ public:
     void Run() override {
         if (running.Any()) return;
         for (auto [line, used, length] : lines) {
+            // A fresh line starts with a main quest, but none comes after the last city's.
             if (used.line == QuestType::None) {
-                line.Set<CreateMainQuestEvent>();
+                if (MainQuestsPossible(mainTemplates, factories)) {
+                    line.Set<CreateMainQuestEvent>();
+                } else {
+                    line.Set<CreateAdditionalQuestEvent>();
+                }
                 continue;
             }
             if (length.currentLength >= length.length) {
