@@ -80,7 +80,7 @@ private:
     }
 
     Text& titleText = Child<Text>("titleText");
-    Text& progressText = Child<Text>("progressText");
+    Text& progressText = Child<Text>("progressBar/progressText");
     Text& starsAmountText = Child<Text>("starReward/starsAmountText");
     Text& diamondsAmountText = Child<Text>("diamondsReward/diamondsAmountText");
     ProgressBar& progressBar = Child<ProgressBar>("progressBar/progressFill");
