@@ -10,7 +10,21 @@ Group {
         Column {
             spacing: Theme.gap
 
-            SideButton { control: "questButton"; icon: "menu/quests" }
+            SideButton {
+                id: questButton
+
+                control: "questButton"; icon: ""
+
+                Group { width: questButton.size; height: width; control: "default"; Icon { anchors.centerIn: parent; icon: "menu/quests"; size: questButton.size * 0.76 } }
+
+                Group {
+                    width: questButton.size; height: width
+                    control: "complete"
+
+                    Icon { anchors.centerIn: parent; icon: "menu/quests"; size: questButton.size * 0.76 }
+                    Icon { x: parent.width - 22; y: -6; icon: "menu/done"; size: 28 }
+                }
+            }
 
             SideButton { control: "dailyPackButton"; icon: "menu/daily" }
 

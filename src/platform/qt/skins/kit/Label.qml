@@ -13,6 +13,8 @@ Group {
     property bool wrap: false
     // For light text on a busy or bright ground.
     property bool outlined: false
+    // What "<sprite=N>" stands for here.
+    property var icons: Theme.inlineIcons
 
     // An icon at the start is an item of its own, which stays sharp at any scale.
     readonly property var lead: wrap ? null : /^<sprite=(\d)>\s*(.*)$/.exec(value)
@@ -22,7 +24,7 @@ Group {
     function withIcons(source) {
         const side = Math.round(size * 1.1)
         return source.replace(/&/g, "&amp;").replace(/\n/g, "<br>").replace(/<sprite=(\d)>/g, (tag, index) =>
-            `<img src="image://icon/${Theme.inlineIcons[index]}" width="${side}" height="${side}" align="middle">`)
+            `<img src="image://icon/${root.icons[index]}" width="${side}" height="${side}" align="middle">`)
     }
 
     expects: "Text"
@@ -42,7 +44,7 @@ Group {
         Loader {
             active: root.lead !== null
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: Icon { icon: root.lead ? Theme.inlineIcons[root.lead[1]] : ""; size: root.size * 1.25 }
+            sourceComponent: Icon { icon: root.lead ? root.icons[root.lead[1]] : ""; size: root.size * 1.25 }
         }
 
         Text {
