@@ -3,6 +3,7 @@
 #include "core/config/config.h"
 #include "economy/citybuilder/building_object.h"
 #include "economy/managers/components.h"
+#include "economy/trading/components.h"
 #include "engine/text/format.h"
 #include "progression/trips/components.h"
 
@@ -34,7 +35,9 @@ void TripView::Show() {
     basicReward.object.SetActive(hasReward);
     if (hasReward) {
         basicReward.SetEntity(offer.basicRewardEntity);
-        basicReward.GlobalEntity = globalEntity;
+        // Without income yet, money reads better in minutes of it than as nothing.
+        const auto* income = globalEntity.IsValid() ? globalEntity.TryGet<ProductionComponent>() : nullptr;
+        basicReward.GlobalEntity = income && income->production > 0 ? globalEntity : EntityHandle::Null;
         basicReward.Show();
     }
     isManager = managerEntity.IsValid();

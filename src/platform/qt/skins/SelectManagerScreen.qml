@@ -30,28 +30,62 @@ Dialog {
             align: Text.AlignLeft
         }
 
-        Row {
+        Item {
+            id: bonuses
+
             x: portrait.x + portrait.width + 10
             y: 38
-            spacing: 6
-
-            Label { height: 28; control: "bonusValueText"; size: Theme.large; color: Theme.primary; align: Text.AlignLeft }
-            Label { height: 28; width: Math.min(implicitWidth, send.x - parent.x - 80); control: "bonusCaptionText"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
-        }
-
-        Group {
-            x: portrait.x + portrait.width + 10
-            y: 68
             width: send.x - x - 8
-            height: 28
-            control: "timeBonusState"
+            height: 58
 
-            Row {
-                spacing: 6
+            Label {
+                id: value
 
-                Icon { icon: "ui/time-away"; size: 24 }
-                Label { height: 26; control: "timeBonusText"; size: Theme.body; color: Qt.darker(Theme.buy, 1.2); align: Text.AlignLeft }
-                Label { height: 26; textKey: "trips.manager.faster"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
+                height: 28
+                control: "bonusValueText"
+                size: Theme.large
+                color: Theme.primary
+                align: Text.AlignLeft
+            }
+
+            Label {
+                x: value.width + 6
+                width: Math.min(implicitWidth, bonuses.width - x)
+                height: 28
+                control: "bonusCaptionText"
+                size: Theme.small
+                color: Theme.inkSoft
+                align: Text.AlignLeft
+            }
+
+            Group {
+                y: 30
+                width: parent.width
+                height: 28
+                control: "timeBonusState"
+
+                Icon { id: clock; icon: "ui/time-away"; size: 24 }
+
+                Label {
+                    id: faster
+
+                    x: clock.width + 6
+                    height: 26
+                    control: "timeBonusText"
+                    size: Theme.body
+                    color: Qt.darker(Theme.buy, 1.2)
+                    align: Text.AlignLeft
+                }
+
+                Label {
+                    x: faster.x + faster.width + 6
+                    width: Math.min(implicitWidth, bonuses.width - x)
+                    height: 26
+                    textKey: "trips.manager.faster"
+                    size: Theme.small
+                    color: Theme.inkSoft
+                    align: Text.AlignLeft
+                }
             }
         }
 
@@ -59,7 +93,7 @@ Dialog {
             id: send
 
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            width: 128
+            width: 132
             height: 60
             control: "button"
             textKey: "trips.manager.send"
@@ -76,7 +110,7 @@ Dialog {
 
     Item {
         width: parent.width
-        height: Math.max(320, Math.min(450, list.height + Theme.gap))
+        height: Math.max(270, Math.min(450, list.height + Theme.gap))
 
         Group {
             anchors.fill: parent
@@ -87,8 +121,8 @@ Dialog {
                 color: Theme.well
                 raised: false
 
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 60; icon: "managers/chair"; size: 130 }
-                Label { x: Theme.margin; y: 220; width: parent.width - 2 * x; textKey: "trips.manager.none"; color: Theme.inkSoft; wrap: true }
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; icon: "managers/chair"; size: 110 }
+                Label { x: Theme.margin; y: 160; width: parent.width - 2 * x; textKey: "trips.manager.none"; color: Theme.inkSoft; wrap: true }
             }
         }
 
