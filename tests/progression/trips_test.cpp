@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/citybuilder/components.h"
 #include "economy/managers/components.h"
+#include "entities/preset.h"
 #include "progression/trips/components.h"
 #include "support/test_support.h"
 
@@ -48,6 +50,22 @@ constexpr auto rangeTables = R"({
     "test.range.money": { "archetype": "reward.money", "components": { "AmountRangeComponent": { "valueMin": 10, "valueMax": 20.5 } } },
     "test.range.diamonds": { "archetype": "reward.diamonds", "components": { "AmountRangeComponent": { "valueMin": 10, "valueMax": 20.5 } } },
     "test.range.project": { "archetype": "reward.project", "components": { "AmountRangeComponent": { "valueMin": 10, "valueMax": 20.5 } } }
+})";
+
+/// Parts of one landmark, which the generic template of parts would not choose from.
+constexpr auto partsTables = R"({
+    "businessTrips": { "autoInit": true, "components": {
+        "BusinessTripsComponent": {
+            "tripCount": 2, "rareChance": 0, "simpleTime": "01:00:00", "rareTime": "01:00:00",
+            "additionalRewardCount": 0, "costDiamondsGenerate": 0,
+            "basicSimpleRewards": [
+                { "rewardType": "BuildingParts", "preset": "reward.landmark.paris" },
+                { "rewardType": "HardCurrency", "preset": "reward.diamonds.5" } ],
+            "basicRareRewards": [
+                { "rewardType": "BuildingParts", "preset": "reward.landmark.paris" },
+                { "rewardType": "HardCurrency", "preset": "reward.diamonds.5" } ],
+            "additionalSimpleRewards": [], "additionalRareRewards": [] },
+        "BusinessTripsInfoComponent": {} } }
 })";
 
 class TripsTest : public GameTest {
@@ -242,6 +260,16 @@ TEST_F(TripsTest, ALoadFindsTheLinksAgainAndDropsAStartedTripWithoutItsReward) {
     EXPECT_EQ(Count("BusinessTripActiveState"), 0);
     EXPECT_FALSE(Office().Has<BusinessTripsActiveTripState>());
     EXPECT_FALSE(Office().Has<BusinessTripsGeneratedState>());
+}
+
+TEST_F(TripsTest, AnOfferOfALandmarksPartsStillOffersThemAfterALoad) {
+    Start(partsTables);
+    Draw();
+    Script("quit\nstart");
+    const EntityHandle reward = Trip("BuildingParts").Get<BusinessTripComponent>().basicRewardEntity;
+    const auto& buildings = reward.Get<SpecialBuildingsListComponent>().presets;
+    ASSERT_EQ(buildings.size(), 1);
+    EXPECT_EQ(buildings[0]->name, "building.paris");
 }
 
 }  // namespace

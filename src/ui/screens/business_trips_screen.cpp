@@ -109,11 +109,19 @@ class SelectTripScreen final : public ScreenView {
         }
     }
 
+    /// A place stays empty until an offer of its index is shown.
+    void ClearTrips() const {
+        for (const Ref<TripView>& trip : trips) {
+            if (trip) trip->object.SetActive(false);
+        }
+    }
+
     void ShowTrip(EntityHandle tripEntity) {
         costText.text = Format(LocalizeString(paidString), LocalizeString(freeString));
         const int index = tripEntity.Get<BusinessTripComponent>().index;
         if (index < 0 || index >= static_cast<int>(trips.size()) || !trips[index]) return;
         TripView& view = *trips[index];
+        view.object.SetActive(true);
         view.SetEntity(tripEntity);
         view.globalEntity = globalEntity;
         view.Show();
@@ -368,6 +376,7 @@ public:
 
 private:
     void ShowTrips(SelectTripScreen& screen) const {
+        screen.ClearTrips();
         for (const EntityHandle trip : trips) screen.ShowTrip(trip);
         screen.OnStatus();
     }
