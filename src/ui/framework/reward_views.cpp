@@ -40,8 +40,13 @@ std::string AmountText(const auto& reward, EntityHandle global) {
         return inMinutes ? MinutesText(amount->value, global) : ToIdleNumber(amount->value);
     }
     if (const auto* amount = Find<AmountIntComponent>(reward)) return std::to_string(amount->value);
-    if (const auto* range = Find<AmountRangeComponent>(reward))
+    if (const auto* range = Find<AmountRangeComponent>(reward)) {
+        const auto* type = Find<RewardTypeComponent>(reward);
+        if (type && type->rewardType == RewardType::SoftCurrency && !IsValued(reward)) {
+            return Format("{0}-{1}", MinutesText(range->valueMin, global), MinutesText(range->valueMax, global));
+        }
         return Format("{0}-{1}", range->valueMin, range->valueMax);
+    }
     return {};
 }
 
@@ -76,7 +81,7 @@ void RewardView::Show() {
     EntityView::Show();
     const auto* picture = entity.TryGet<IconComponent>();
     icon.sprite = picture ? picture->icon : nullptr;
-    amount.text = RewardAmountText(entity);
+    amount.text = AmountText(entity, GlobalEntity);
 }
 
 void RewardBigView::Show() {

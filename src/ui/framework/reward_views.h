@@ -19,6 +19,9 @@ class RewardView : public EntityView {
 
     void Show() override;
 
+    /// With it, money that has not been valued yet reads as what it would pay now.
+    EntityHandle GlobalEntity;
+
 private:
     Image& icon = Child<Image>("icon");
     Text& amount = Child<Text>("amount");

@@ -12,13 +12,41 @@ TAG(TechOfflineEvent, Marks::EventComponent);
 
 // Business trips
 
-TAG(BusinessTripsScreenRef, Marks::SharedDataComponent);
+class BusinessTripsScreen;
+class RewardReceiveScreen;
+class SelectManagerScreen;
+class SelectTripScreen;
+
+struct BusinessTripsScreenRef {
+    Ref<BusinessTripsScreen> value;
+};
+COMPONENT(BusinessTripsScreenRef, Marks::SharedDataComponent, value);
+
 TAG(BusinessTripsScreenShowEvent, Marks::EventComponent);
-TAG(SelectManagerScreenShowEvent, Marks::EventComponent | Marks::SharedDataComponent);
+
+/// On the trips entity: choose a manager for this offer.
+struct SelectManagerScreenShowEvent {
+    EntityHandle tripEntity;
+};
+COMPONENT(SelectManagerScreenShowEvent, Marks::EventComponent | Marks::SharedDataComponent, tripEntity);
+
 TAG(SelectTripScreenShowEvent, Marks::EventComponent);
-TAG(RewardReceiveScreenRef, Marks::SharedDataComponent);
-TAG(SelectManagerScreenRef, Marks::SharedDataComponent);
-TAG(SelectTripScreenRef, Marks::SharedDataComponent);
+
+/// On the trip under way.
+struct RewardReceiveScreenRef {
+    Ref<RewardReceiveScreen> value;
+};
+COMPONENT(RewardReceiveScreenRef, Marks::SharedDataComponent, value);
+
+struct SelectManagerScreenRef {
+    Ref<SelectManagerScreen> value;
+};
+COMPONENT(SelectManagerScreenRef, Marks::SharedDataComponent, value);
+
+struct SelectTripScreenRef {
+    Ref<SelectTripScreen> value;
+};
+COMPONENT(SelectTripScreenRef, Marks::SharedDataComponent, value);
 
 // The city builder
 

@@ -1,0 +1,150 @@
+import QtQuick
+import "kit"
+
+// The chosen offer, and the managers in charge of a city who can go on it.
+Dialog {
+    id: root
+
+    component Entry: Card {
+        id: entry
+
+        height: 104
+
+        Item {
+            id: portrait
+
+            x: 10
+            y: (parent.height - height) / 2
+            width: 80
+            height: 80
+
+            ManagerPortrait { control: "managerIconView"; size: parent.width }
+        }
+
+        Label {
+            x: portrait.x + portrait.width + 10
+            y: 8
+            width: send.x - x - 8
+            height: 28
+            control: "nameText"
+            align: Text.AlignLeft
+        }
+
+        Item {
+            id: bonuses
+
+            x: portrait.x + portrait.width + 10
+            y: 38
+            width: send.x - x - 8
+            height: 58
+
+            Label {
+                id: value
+
+                height: 28
+                control: "bonusValueText"
+                size: Theme.large
+                color: Theme.primary
+                align: Text.AlignLeft
+            }
+
+            Label {
+                x: value.width + 6
+                width: Math.min(implicitWidth, bonuses.width - x)
+                height: 28
+                control: "bonusCaptionText"
+                size: Theme.small
+                color: Theme.inkSoft
+                align: Text.AlignLeft
+            }
+
+            Group {
+                y: 30
+                width: parent.width
+                height: 28
+                control: "timeBonusState"
+
+                Icon { id: clock; icon: "ui/time-away"; size: 24 }
+
+                Label {
+                    id: faster
+
+                    x: clock.width + 6
+                    height: 26
+                    control: "timeBonusText"
+                    size: Theme.body
+                    color: Qt.darker(Theme.buy, 1.2)
+                    align: Text.AlignLeft
+                }
+
+                Label {
+                    x: faster.x + faster.width + 6
+                    width: Math.min(implicitWidth, bonuses.width - x)
+                    height: 26
+                    textKey: "trips.manager.faster"
+                    size: Theme.small
+                    color: Theme.inkSoft
+                    align: Text.AlignLeft
+                }
+            }
+        }
+
+        GameButton {
+            id: send
+
+            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            width: 132
+            height: 60
+            control: "button"
+            textKey: "trips.manager.send"
+            textSize: Theme.body
+            color: Theme.buy
+        }
+    }
+
+    titleKey: "trips.manager.title"
+    closeButton: "backButton"
+    color: Theme.primary
+
+    TripCard { width: parent.width; height: 128; control: "trip"; wide: true }
+
+    Item {
+        width: parent.width
+        height: Math.max(270, Math.min(450, list.height + Theme.gap))
+
+        Group {
+            anchors.fill: parent
+            control: "emptyState"
+
+            Card {
+                anchors.fill: parent
+                color: Theme.well
+                raised: false
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; icon: "managers/chair"; size: 110 }
+                Label { x: Theme.margin; y: 160; width: parent.width - 2 * x; textKey: "trips.manager.none"; color: Theme.inkSoft; wrap: true }
+            }
+        }
+
+        Scroller {
+            anchors.fill: parent
+            control: "managersScroll"
+
+            Group {
+                id: list
+
+                width: parent.width
+                height: entries.height
+                control: "managers"
+
+                Column {
+                    id: entries
+
+                    spacing: Theme.gap
+
+                    Repeater { model: list.count; Entry { child: index; width: list.width - 4 } }
+                }
+            }
+        }
+    }
+}
