@@ -1,8 +1,8 @@
 #include "economy/citybuilder/areas.h"
 
 #include "core/catalog.h"
-#include "engine/engine.h"
 #include "engine/data/scene_loader.h"
+#include "engine/engine.h"
 #include "entities/components.h"
 
 void AreasView::Show() {
