@@ -35,7 +35,7 @@ void TutorialItem::SetActivated(bool value) {
 
 void IndicatorItem::Awake() {
     TutorialItem::Awake();
-    if (button) aim.text = button->object.Path();
+    aim.text = button ? button->object.Path() : aimPath;
 }
 
 void IndicatorItem::OnClick() const {

@@ -55,15 +55,17 @@ class TutorialItem : public BaseTutorialItem {
     Ref<CanvasGroup> canvasGroup;
 };
 
-/// Points at a button. A tap on the indicator is a tap on the button. Its child `aim` names the button's place, so
-/// that a skin can find where it is drawn.
+/// Points at a button. A tap on the indicator is a tap on the button. Its child `aim` holds the button's path, so that
+/// a skin can find where it is drawn.
 class IndicatorItem final : public TutorialItem {
-    BEHAVIOUR(IndicatorItem, TutorialItem, button);
+    BEHAVIOUR(IndicatorItem, TutorialItem, button, aimPath);
 
     void Awake() override;
     void OnClick() const;
 
     Ref<Button> button;
+    /// Without a button: the path of one that is made only at run time, to be pointed at.
+    std::string aimPath;
 
 private:
     Button& ownButton = object.GetOrAddBehaviour<Button>().OnClick(*this, &IndicatorItem::OnClick);

@@ -5,7 +5,7 @@
 // A watched component is seen only while it exists when the trigger runs: taps, run systems and the handler-run
 // systems of earlier groups leave their events in time; later groups and handlers do not.
 
-#include <cmath>
+#include <concepts>
 
 #include "core/catalog.h"
 #include "economy/citybuilder/components.h"
@@ -19,9 +19,16 @@
 
 namespace {
 
+/// A trigger record that watches the entities with the type of `eventComponent` that match `identifiers`.
+template <class T>
+concept IEventTriggerComponent = requires(T record) {
+    { record.eventComponent } -> std::convertible_to<const ComponentValue&>;
+    { record.identifiers } -> std::convertible_to<const ComponentList&>;
+};
+
 /// Arms the step of type `T` that came last, and completes it when an entity of the type it names matches. Only the
 /// armed step can complete; another step with a `T` that is no longer armed waits for ever.
-template <class T>
+template <IEventTriggerComponent T>
 class BaseEventTriggerSystem : public IRunSystem {
 public:
     void Run() override {

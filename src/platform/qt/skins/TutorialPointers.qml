@@ -1,16 +1,27 @@
 import QtQuick
 import "kit"
 
-// A pointer beside each real control that the step names, while a tap there would reach it. The pointers take no
-// taps: those go to the controls beneath.
+// A pointer beside the real control that the step names, while a tap there would reach it. Of several, the one listed
+// last is shown: the pointers stand in the order in which a player comes to their controls. They take no taps: those
+// go to the controls beneath.
 Group {
     id: root
+
+    readonly property int lead: {
+        let last = -1
+        for (let index = 0; index < pointers.count; ++index) {
+            const pointer = pointers.itemAt(index)
+            if (pointer && pointer.found) last = index
+        }
+        return last
+    }
 
     component Pointer: Group {
         id: pointer
 
         property rect place: Qt.rect(0, 0, 0, 0)
         readonly property bool found: place.width > 0
+        readonly property bool leads: found && root.lead === child
         readonly property point middle: Qt.point(place.x + place.width / 2, place.y + place.height / 2)
         // From the left at the right edge, where a button has neighbours above it; from below near the top.
         readonly property bool fromLeft: middle.x > root.width * 0.62 && place.width < root.width / 2
@@ -25,7 +36,7 @@ Group {
         Rectangle {
             id: ring
 
-            visible: pointer.found
+            visible: pointer.leads
             x: pointer.place.x - 6
             y: pointer.place.y - 6
             width: pointer.place.width + 12
@@ -45,7 +56,7 @@ Group {
         Item {
             id: arrow
 
-            visible: pointer.found
+            visible: pointer.leads
             width: 60
             height: 60
             x: pointer.fromLeft ? pointer.place.x - width - 2 : pointer.middle.x - width / 2
@@ -68,5 +79,5 @@ Group {
         }
     }
 
-    Repeater { model: root.count; Pointer { child: index } }
+    Repeater { id: pointers; model: root.count; Pointer { child: index } }
 }
