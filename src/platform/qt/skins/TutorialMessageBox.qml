@@ -23,13 +23,49 @@ Group {
 
             anchors.bottom: parent.bottom
             width: parent.width
-            height: words.implicitHeight + button.height + 3 * Theme.margin + 8
+            height: parts.height + words.implicitHeight + button.height + 3 * Theme.margin + 8
             color: Theme.light
+
+            // The three parts of a city in the order of the cargo, the slowest ringed as in the city's screen.
+            Group {
+                id: parts
+
+                anchors { top: parent.top; topMargin: shown ? Theme.margin : 0; horizontalCenter: parent.horizontalCenter }
+                width: row.width
+                height: shown ? row.height : 0
+                control: "parts"
+
+                Row {
+                    id: row
+
+                    spacing: 10
+
+                    component Part: Rectangle {
+                        property alias icon: picture.icon
+                        property bool slowest: false
+
+                        width: 76
+                        height: 76
+                        radius: Theme.radius
+                        color: Theme.card
+                        border { width: slowest ? 4 : 2; color: slowest ? Theme.warning : Theme.edge }
+
+                        Icon { id: picture; anchors.centerIn: parent; size: 56 }
+                    }
+                    component Step: Label { height: 76; value: "›"; size: Theme.huge; color: Theme.inkSoft }
+
+                    Part { icon: "city/factory" }
+                    Step {}
+                    Part { icon: "city/delivery"; slowest: true }
+                    Step {}
+                    Part { icon: "city/town" }
+                }
+            }
 
             Label {
                 id: words
 
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.margin + 4 }
+                anchors { left: parent.left; right: parent.right; top: parts.bottom; margins: Theme.margin; topMargin: Theme.margin + 4 }
                 control: "descriptionText"
                 wrap: true
                 size: Theme.body
