@@ -60,6 +60,26 @@ TEST_F(SystemsTest, ACompletedTriggerEndsTheWalkOfItsSteps) {
     EXPECT_TRUE(second.Has<InitializedComponent<EventTriggerComponent>>());
 }
 
+/// Seconds of frame and time scale, and whether a step with that delay is complete after the pass.
+TEST_F(SystemsTest, ADelayCountsGameTimeOnly) {
+    Use({"DelayTriggerSystem"});
+    struct Case {
+        double delay;
+        float seconds;
+        float timeScale;
+        bool complete;
+    };
+    for (const auto [delay, seconds, timeScale, complete] :
+         {Case{0, 0.1f, 1, true}, Case{0, 0.1f, 0, false}, Case{0.5, 0.4f, 1, false}, Case{0.5, 0.6f, 1, true},
+          Case{0.5, 1, 0.25f, false}}) {
+        const EntityHandle step =
+            Make(TutorialStepComponent{"wait"}, DelayTriggerComponent{TimeSpan::FromSeconds(delay)});
+        EXPECT_EQ(Pass<TutorialStepCompleteEvent>(seconds, timeScale), complete) << delay << " s after " << seconds;
+        step.Set<DestroyEntityEvent>();
+        step.Remove<DelayTriggerComponent>();
+    }
+}
+
 using TutorialItems = EngineTest;
 
 TEST_F(TutorialItems, AButtonKeptDisabledIsEnabledAfterwardsIfTheGameEnabledItMeanwhile) {
