@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/base/background_runner.h"
+#include "progression/tutorial/components.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "tencities-XXXXXX";
@@ -62,6 +63,7 @@ void Driver::Launch() {
     if (onLaunch) onLaunch(*platform);
     game = std::make_unique<Game>(platform->services, options.data);
     if (window) window->SetEngine(&game->engine);
+    skipTutorial = !options.tutorial;
 }
 
 void Driver::Start() {
@@ -75,6 +77,12 @@ void Driver::Start() {
 
 void Driver::Frame(double seconds) {
     Engine& engine = GetGame().engine;
+    // Before the region's first pass, so that no step starts.
+    if (EntityWorld* region = skipTutorial ? game->Region().World() : nullptr) {
+        EntityFilter<With<TutorialComponent>> tutorials(*region);
+        for (const EntityHandle tutorial : tutorials) tutorial.Set<TutorialSkipEvent>();
+        skipTutorial = tutorials.Empty();
+    }
     clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
     engine.Frame(static_cast<float>(seconds));
     engine.services.Get<BackgroundRunner>().WaitUntilIdle();

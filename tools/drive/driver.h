@@ -32,6 +32,8 @@ struct DriverOptions {
     /// When empty, the game's own.
     std::filesystem::path data;
     DateTime clock = *DateTime::Parse("2031-03-04T10:00:00");
+    /// Otherwise each launch skips the tutorial, as a player would who knows the game.
+    bool tutorial = false;
 };
 
 /// Plays the real game from script lines, on a simulated clock. One seed and one script give one run.
@@ -82,6 +84,7 @@ private:
     std::uint64_t launches = 0;
     std::unique_ptr<LocalPlatform> platform;
     std::unique_ptr<Game> game;
+    bool skipTutorial = false;
 };
 
 // The lines that a driver knows, by topic.

@@ -40,6 +40,12 @@ void Expect(Driver& driver, Arguments& arguments) {
     Require(Trim(printed) == Trim(rest.substr(sign + 3)), "it printed \"{}\"", Trim(printed));
 }
 
+void Tutorial(Driver& driver, Arguments& arguments) {
+    const std::string_view choice = arguments.Word("on or off");
+    Require(choice == "on" || choice == "off", "expected on or off, not \"{}\"", choice);
+    driver.options.tutorial = choice == "on";
+}
+
 }  // namespace
 
 void AddLifeCommands(Driver& driver) {
@@ -53,4 +59,5 @@ void AddLifeCommands(Driver& driver) {
     commands["clock"] = Silent(MoveClock);
     commands["store"] = Store;
     commands["expect"] = Silent(Expect);
+    commands["tutorial"] = Silent(Tutorial);
 }

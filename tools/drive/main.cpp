@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
     app.add_option("--clock", clock, "The local time at which the script begins")->capture_default_str();
     app.add_option("--language", options.platform.language)->check(CLI::IsMember({"en", "ru"}))->capture_default_str();
     app.add_flag("--dev", options.platform.developerMode, "Play as the game does under --dev");
+    app.add_flag("--tutorial", options.tutorial, "Play the tutorial; otherwise each launch skips it");
     app.add_flag("--window", window, "Show the game in its real window, and tap with real pointer events");
     app.add_option("--size", size, "The window's size, 540x960 by default")
         ->delimiter('x')

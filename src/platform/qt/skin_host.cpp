@@ -44,6 +44,33 @@ QString SkinHost::phrase(const QString& key) {
     return key;
 }
 
+namespace {
+
+/// The frontmost item at the point that takes presses, or null. Children before their parent, higher z first.
+QQuickItem* PressableAt(QQuickItem& item, QPointF stagePoint, const QQuickItem& stage) {
+    if (!item.isVisible() || !item.isEnabled() || item.opacity() == 0) return nullptr;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::reverse(children);
+    std::ranges::stable_sort(children, [](const QQuickItem* a, const QQuickItem* b) { return a->z() > b->z(); });
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = PressableAt(*child, stagePoint, stage)) return found;
+    }
+    const bool takesPresses = (item.acceptedMouseButtons() & Qt::LeftButton) != 0;
+    return takesPresses && item.contains(item.mapFromItem(&stage, stagePoint)) ? &item : nullptr;
+}
+
+}  // namespace
+
+QRectF SkinHost::placeOf(const QString& path) const {
+    const SceneObject* object = engine.scene.Root().Find(path.toStdString());
+    const ControlItem* item = object && IsVisible(*object) ? FindPressable(*object) : nullptr;
+    if (!item || !item->IsLive()) return {};
+    const QRectF place = item->mapRectToItem(&stage, item->boundingRect());
+    const QQuickItem* top = PressableAt(stage, place.center(), stage);
+    if (!top || (top != item && !item->isAncestorOf(top))) return {};
+    return place;
+}
+
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     std::erase_if(layers, [](const auto& layer) { return !layer.second.canvas; });

@@ -26,6 +26,8 @@ public:
     static SkinHost& Of(const QObject& skinObject);
 
     Q_INVOKABLE QString phrase(const QString& key);
+    /// Where on the stage the button at that scene path is drawn, while a tap there would reach it; else empty.
+    Q_INVOKABLE QRectF placeOf(const QString& path) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();
