@@ -40,6 +40,14 @@ void Expect(Driver& driver, Arguments& arguments) {
     Require(Trim(printed) == Trim(rest.substr(sign + 3)), "it printed \"{}\"", Trim(printed));
 }
 
+/// As --dev does, for the launches that follow.
+void Developer(Driver& driver, Arguments& arguments) {
+    const std::string_view value = arguments.Word("on or off");
+    Require(value == "on" || value == "off", "expected on or off, not \"{}\"", value);
+    Require(!driver.IsRunning(), "the game is running: \"quit\" first");
+    driver.options.platform.developerMode = value == "on";
+}
+
 }  // namespace
 
 void AddLifeCommands(Driver& driver) {
@@ -53,4 +61,5 @@ void AddLifeCommands(Driver& driver) {
     commands["clock"] = Silent(MoveClock);
     commands["store"] = Store;
     commands["expect"] = Silent(Expect);
+    commands["developer"] = Silent(Developer);
 }
