@@ -1,5 +1,6 @@
 #include "core/lifecycle/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/files.h"
 #include "persistence/audio/components.h"
 #include "progression/rewards/components.h"
 #include "support/test_support.h"
@@ -131,6 +132,21 @@ TEST_F(Audio, APartSoundsAtEachQualityStepButNotWhileTheGameLoads) {
     EXPECT_EQ(playsAt(step - 1), 1);
     EXPECT_EQ(playsAt(step), 0);
     EXPECT_EQ(playsAt(step - 1, ApplicationSessionStartEvent{}), 0);
+}
+
+TEST_F(Audio, ABankEntryWithoutA16BitWaveStopsTheStart) {
+    WriteData("sounds/not-a-sound.txt", "hello");
+    const struct {
+        std::string entry, message;
+    } cases[] = {
+        {R"("file": "gone.wav")", "there is no sound file \"gone.wav\""},
+        {R"("file": "not-a-sound.txt")", "not-a-sound.txt is not a WAV file"},
+        {R"("file": "click.wav", "loud": 1)", "has no field \"loud\""},
+    };
+    for (const auto& [entry, message] : cases) {
+        WriteData("sounds/zz.json", R"({"event:/test": {)" + entry + "}}");
+        EXPECT_FAILS_WITH(driver.Launch(), message);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/lifecycle/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/files.h"
 #include "persistence/services/components.h"
 #include "platform/local/local_links.h"
 #include "progression/rewards/shop/components.h"
@@ -99,6 +100,24 @@ TEST_F(ReviewSystems, TheCommunityLinkFollowsTheCultureOfTheDevice) {
         Pass();
         EXPECT_EQ(Opened(driver), opened) << language;
         for (const EntityHandle entity : made) entity.Destroy();
+    }
+}
+
+// The promotion takes this platform's own link or none, and with none its button opens nothing.
+TEST_F(Review, ThePromotionOpensOnlyALinkOfThisPlatform) {
+    const std::string desktop =
+        R"({ "platform": "Desktop", "url": "https://example.com/lighthouse-keeper", "bundleId": "com.example.lighthouse" },)";
+    const std::string presets = ReadFile(FindDataFolder() / "presets/region/50-services.json");
+    ASSERT_NE(presets.find(desktop), std::string::npos);
+    for (const bool ownLink : {true, false}) {
+        std::string changed = presets;
+        if (!ownLink) changed.erase(changed.find(desktop), desktop.size());
+        WriteData("presets/region/50-services.json", changed);
+        driver.Start();
+        Script("tap MainMenuScreen/sideButtons/crossPromoButton\ntap CrossPromoModal/showAppButton");
+        EXPECT_EQ(Opened(driver), ownLink ? std::vector<std::string>{"https://example.com/lighthouse-keeper"}
+                                          : std::vector<std::string>{});
+        driver.Kill();
     }
 }
 
