@@ -28,11 +28,19 @@ struct Track {
     Track(int rate, double seconds, bool ring)
         : rate(rate), ring(ring), samples(static_cast<std::size_t>(std::lround(seconds * rate))) {}
 
-    void Add(double time, double value) {
-        auto index = static_cast<std::int64_t>(std::lround(time * rate));
+    /// Adds `sound(t)` to each sample from `start` on, for `seconds`, with t counted from the sound's own start. The
+    /// first sample is rounded once, so that no two samples of a sound can land on the same place.
+    template <class Sound>
+    void Render(double start, double seconds, Sound sound) {
+        const std::int64_t first = std::llround(start * rate);
+        const auto count = static_cast<std::int64_t>(std::ceil(seconds * rate));
         const auto size = static_cast<std::int64_t>(samples.size());
-        if (ring) index = ((index % size) + size) % size;
-        if (index >= 0 && index < size) samples[static_cast<std::size_t>(index)] += value;
+        for (std::int64_t offset = 0; offset < count; ++offset) {
+            std::int64_t index = first + offset;
+            if (ring) index = ((index % size) + size) % size;
+            if (index < 0 || index >= size) continue;
+            samples[static_cast<std::size_t>(index)] += sound(static_cast<double>(offset) / rate);
+        }
     }
 
     int rate;
@@ -50,9 +58,7 @@ struct Strike {
 };
 
 void Play(Track& track, double start, const Strike& strike) {
-    const double length = strike.decay * 7;
-    const double step = 1.0 / track.rate;
-    for (double t = 0; t < length; t += step) {
+    track.Render(start, strike.decay * 7, [&](double t) {
         const double rise = std::min(1.0, t / strike.attack);
         double value = 0;
         for (const auto& [ratio, level, partialLength] : strike.partials) {
@@ -61,8 +67,8 @@ void Play(Track& track, double start, const Strike& strike) {
             value +=
                 level * std::exp(-t / (strike.decay * partialLength)) * std::sin(tau * strike.frequency * ratio * t);
         }
-        track.Add(start + t, strike.level * rise * value);
-    }
+        return strike.level * rise * value;
+    });
 }
 
 Strike Mallet(int midi, double level, double decay = 0.32) {
@@ -77,28 +83,26 @@ Strike Bell(double frequency, double level, double decay) {
 void Pad(Track& track, double start, double seconds, int midi, double level) {
     const double frequency = NoteFrequency(midi);
     const double fade = 0.45;
-    const double step = 1.0 / track.rate;
-    for (double t = 0; t < seconds + fade; t += step) {
+    track.Render(start, seconds + fade, [&](double t) {
         const double in = std::min(1.0, t / fade);
         const double out = t > seconds ? 1 - (t - seconds) / fade : 1;
         const double shape = std::sin(in * std::numbers::pi / 2) * std::max(0.0, out);
         // Two voices a little apart in pitch give the pad its slow movement.
         const double value = std::sin(tau * frequency * t) + 0.6 * std::sin(tau * frequency * 1.003 * t + 1) +
                              0.15 * std::sin(tau * frequency * 2 * t);
-        track.Add(start + t, level * shape * value / 1.75);
-    }
+        return level * shape * value / 1.75;
+    });
 }
 
 /// A short tick of noise, for the off-beats.
 void Shaker(Track& track, double start, double level, std::uint32_t& seed) {
     double low = 0;
-    const double step = 1.0 / track.rate;
-    for (double t = 0; t < 0.06; t += step) {
+    track.Render(start, 0.06, [&](double t) {
         seed = seed * 1664525u + 1013904223u;
         const double white = static_cast<double>(seed >> 8) / (1 << 24) * 2 - 1;
         low += (white - low) * 0.5;
-        track.Add(start + t, level * (white - low) * std::exp(-t / 0.012));
-    }
+        return level * (white - low) * std::exp(-t / 0.012);
+    });
 }
 
 void Normalise(std::vector<double>& samples, double peak) {
@@ -187,13 +191,11 @@ Track Music() {
 
 Track Click() {
     Track track(44100, 0.09, false);
-    const double step = 1.0 / track.rate;
-    for (double t = 0; t < 0.09; t += step) {
-        // A quick downward chirp, like a soft wooden tap.
-        const double frequency = 900 + 1400 * std::exp(-t / 0.008);
+    // A quick downward chirp, from 2300 Hz to 900 Hz, like a soft wooden tap.
+    track.Render(0, 0.09, [](double t) {
         const double phase = tau * (900 * t + 1400 * 0.008 * (1 - std::exp(-t / 0.008)));
-        track.Add(t, std::exp(-t / 0.014) * std::sin(phase) * std::min(1.0, t / 0.0008) * (frequency > 0));
-    }
+        return std::exp(-t / 0.014) * std::sin(phase) * std::min(1.0, t / 0.0008);
+    });
     FadeEnd(track, 0.005);
     Normalise(track.samples, 0.5);
     return track;
