@@ -1,11 +1,15 @@
 import QtQuick
 import "kit"
 
-// The developer overlay: a small button at the left edge, and the panel that it shows and hides.
+// The developer overlay: a small button in the bottom left corner, above the main menu's bar, and the panel that it
+// folds out above itself.
 Group {
+    id: root
+
     GameButton {
-        x: 6
-        y: 392
+        id: toggle
+
+        anchors { left: parent.left; leftMargin: 6; bottom: parent.bottom; bottomMargin: Theme.bottomBar + 14 }
         width: 64
         height: 44
         control: "panelButton"
@@ -16,8 +20,7 @@ Group {
     }
 
     Group {
-        x: 6
-        y: 444
+        anchors { left: parent.left; leftMargin: 6; bottom: toggle.top; bottomMargin: 8 }
         width: 168
         height: content.height + 16
         control: "panel"
@@ -33,7 +36,6 @@ Group {
             spacing: 6
 
             Label { width: parent.width; control: "processingText"; size: 14; color: Theme.light; align: Text.AlignLeft }
-
             Label { width: parent.width; height: 18; control: "versionText"; size: 13; color: Theme.lightGold; align: Text.AlignLeft }
 
             GameButton { width: parent.width; height: 44; control: "resetButton"; textKey: "dev.reset"; textSize: Theme.small; color: Theme.danger; radius: 12 }
