@@ -55,6 +55,18 @@ TEST_F(Audio, TheMasterBusIsSilentUntilTheGameHasLoadedAndThenTheMusicStarts) {
     EXPECT_GT(Click().Gain(), 0);
 }
 
+TEST_F(Audio, TheMusicSwellsInOverItsFirstSeconds) {
+    driver.Launch();
+    for (int frame = 0; frame < 600 && !Music().IsPlaying(); ++frame) driver.Frame();
+    const float full = Music().Clip().volume;
+    EXPECT_LT(Music().Gain(), full / 10);
+    driver.Run(1.5);
+    EXPECT_GT(Music().Gain(), full / 4);
+    EXPECT_LT(Music().Gain(), full);
+    driver.Run(2);
+    EXPECT_FLOAT_EQ(Music().Gain(), full);
+}
+
 TEST_F(Audio, MutingSilencesTheBusesWithoutStoppingTheMusicAndSurvivesARestart) {
     driver.Start();
     Raise(MusicChangeMuteEvent{});
