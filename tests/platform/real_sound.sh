@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # The game's own program, with a sound server whose only device records: the music reaches it, and the saved settings
 # silence it after a restart. Usage: real_sound.sh GAME DRIVER
+#
+# It needs a sound server of its own, pulseaudio with its utilities, and sox, which are not in scripts/packages.txt:
+# on a Debian desktop pulseaudio would replace the sound system that the player has. Without them it is skipped.
 set -euo pipefail
 game=$1 drive=$2
+for tool in pulseaudio pactl parec sox; do
+    command -v "$tool" >/dev/null || { echo "Skipped: $tool is not installed (apt-get install pulseaudio sox)"; exit 77; }
+done
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse HOME=$work
 mkdir -m 700 "$XDG_RUNTIME_DIR"
