@@ -37,6 +37,19 @@ TEST_F(Settings, TheSupportIdIsShownShortAndCopiedWhole) {
     EXPECT_EQ(driver.Platform().clipboard.Text(), id);
 }
 
+TEST_F(Settings, TheirEntitiesStandOnceHoweverOftenTheGameLoads) {
+    driver.options.platform.developerMode = true;
+    driver.Start();
+    for (int restart = 0; restart < 2; ++restart) {
+        driver.Quit();
+        driver.Start();
+    }
+    const std::pair<const char*, const char*> counts[] = {
+        {"AudioManagerComponent", "1"}, {"AudioSourceEntityRefComponent", "4"}, {"SettingsComponent", "1"},
+        {"ReviewAppComponent", "1"},    {"CommunityChannelsComponent", "1"},    {"CrossPromoComponent", "1"}};
+    for (const auto& [query, count] : counts) EXPECT_EQ(Script(fmt::format("count {}", query)), count) << query;
+}
+
 class Overlay : public GameTest {
 protected:
     void StartAsDeveloper(bool developer) {
