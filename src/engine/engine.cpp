@@ -49,6 +49,7 @@ void Engine::Load(const std::filesystem::path& dataFolder, const DataTypes& type
 }
 
 void Engine::Frame(float seconds) {
+    if (restartRequested) return;
     seconds = std::clamp(seconds, 0.0f, FrameTime::maximumDeltaTime);
     RefreshPause();
     keys.BeginFrame();
@@ -80,6 +81,7 @@ void Engine::RunScene(float seconds) {
 }
 
 void Engine::Pause(bool background) {
+    if (restartRequested) return;
     inBackground = background;
     RefreshPause();
 }
@@ -92,6 +94,7 @@ void Engine::RefreshPause() {
 }
 
 void Engine::Quit() {
+    if (restartRequested) return;
     SetDeltaTime(0);
     scene.NotifyQuit();
 }

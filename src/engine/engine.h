@@ -54,6 +54,10 @@ public:
     /// The game asks its owner to call `Quit` and end it.
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// The game asks its owner to end it and start a new one. From now on frames, pauses and the quit do nothing, so
+    /// nothing more is saved.
+    void RequestRestart() { restartRequested = true; }
+    bool RestartRequested() const { return restartRequested; }
 
     /// The one `T` of this game, made on first use.
     template <class T>
@@ -95,4 +99,5 @@ private:
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
+    bool restartRequested = false;
 };

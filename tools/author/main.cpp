@@ -6,6 +6,7 @@
 #include "author/execution_order_data.h"
 #include "author/game_data.h"
 #include "author/game_types.h"
+#include "author/sounds.h"
 #include "author/systems_validator.h"
 #include "author/workbook.h"
 #include "engine/base/files.h"
@@ -134,6 +135,15 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", TENCITIES_VERSION);
     app.require_subcommand(1);
     app.add_subcommand("validate-systems", "Look for loops in the systems' run-after marks")->callback(ValidateSystems);
+
+    CLI::App* sounds = app.add_subcommand("sounds", "Synthesise the music and the sound effects as WAV files");
+    std::filesystem::path soundFolder;
+    sounds->add_option("FOLDER", soundFolder, "Where to write them; the data's sounds/ by default");
+    sounds->callback([&soundFolder] {
+        for (const auto& file : SynthesizeSounds(soundFolder.empty() ? FindDataFolder() / "sounds" : soundFolder)) {
+            std::cout << file.string() << '\n';
+        }
+    });
     AddDataCommands(app, options);
     AddGenerateCommand(app, options);
     AddWorkbookCommands(app, options);

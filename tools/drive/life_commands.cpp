@@ -40,10 +40,21 @@ void Expect(Driver& driver, Arguments& arguments) {
     Require(Trim(printed) == Trim(rest.substr(sign + 3)), "it printed \"{}\"", Trim(printed));
 }
 
-void Tutorial(Driver& driver, Arguments& arguments) {
+bool OnOrOff(Arguments& arguments) {
     const std::string_view choice = arguments.Word("on or off");
     Require(choice == "on" || choice == "off", "expected on or off, not \"{}\"", choice);
-    driver.options.tutorial = choice == "on";
+    return choice == "on";
+}
+
+void Tutorial(Driver& driver, Arguments& arguments) {
+    driver.options.tutorial = OnOrOff(arguments);
+}
+
+/// As --dev does, for the launches that follow.
+void Developer(Driver& driver, Arguments& arguments) {
+    const bool on = OnOrOff(arguments);
+    Require(!driver.IsRunning(), "the game is running: \"quit\" first");
+    driver.options.platform.developerMode = on;
 }
 
 }  // namespace
@@ -60,4 +71,5 @@ void AddLifeCommands(Driver& driver) {
     commands["store"] = Store;
     commands["expect"] = Silent(Expect);
     commands["tutorial"] = Silent(Tutorial);
+    commands["developer"] = Silent(Developer);
 }

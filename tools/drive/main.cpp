@@ -35,7 +35,11 @@ int main(int argc, char** argv) try {
     if (script != "-") file.open(script);
     Require(script == "-" || (file && !std::filesystem::is_directory(script)), "cannot read {}", script);
     Driver driver(options);
-    if (window) driver.window = OpenWindow(size.first, size.second);
+    if (window) {
+        driver.window = OpenWindow(size.first, size.second);
+        // Real sound, so that the window's runs also show that a machine without a sound device plays silently.
+        driver.onLaunch = [](LocalPlatform& platform) { platform.audio.SetOutput(WindowSoundOutput()); };
+    }
     driver.RunScript(script == "-" ? std::cin : file, std::cout);
     return 0;
 } catch (const std::exception& error) {

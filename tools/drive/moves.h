@@ -19,3 +19,4 @@ void AddTownMoves(Moves& moves, Driver& driver);
 void AddTradingMoves(Moves& moves, Driver& driver);
 void AddVisitorMoves(Moves& moves, Driver& driver);
 void AddStaffMoves(Moves& moves, Driver& driver);
+void AddServiceMoves(Moves& moves, Driver& driver);

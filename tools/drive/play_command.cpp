@@ -16,6 +16,7 @@ Moves AllMoves(Driver& driver) {
     AddTradingMoves(moves, driver);
     AddVisitorMoves(moves, driver);
     AddStaffMoves(moves, driver);
+    AddServiceMoves(moves, driver);
     return moves;
 }
 

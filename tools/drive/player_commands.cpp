@@ -7,10 +7,15 @@
 
 namespace {
 
-/// Lets the game answer, and ends it if that is its answer.
+/// Lets the game answer, and ends or restarts it if that is its answer.
 std::string Settle(Driver& driver) {
     driver.Run(Hands::settleSeconds);
-    if (driver.GetGame().engine.QuitRequested()) driver.Quit();
+    if (driver.GetGame().engine.RestartRequested()) {
+        driver.Kill();
+        driver.Start();
+    } else if (driver.GetGame().engine.QuitRequested()) {
+        driver.Quit();
+    }
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 
 class Button;
+class ISoundOutput;
 class Engine;
 
 enum class PointerAction { Down, Move, Up };
@@ -28,5 +29,7 @@ public:
     virtual void Shot(const std::filesystem::path& file) = 0;
 };
 
-/// Only the driver's program defines this, so that the tests need not link Qt.
+/// Only the driver's program defines these, so that the tests need not link Qt.
 std::unique_ptr<Presenter> OpenWindow(int width, int height);
+/// The desktop's sound device, once the window is open.
+ISoundOutput& WindowSoundOutput();

@@ -6,6 +6,7 @@
 
 #include "drive/presenter.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/sound_output.h"
 
 namespace {
 
@@ -129,4 +130,9 @@ private:
 std::unique_ptr<Presenter> OpenWindow(int width, int height) {
     GameWindow::PrepareProcess();
     return std::make_unique<WindowPresenter>(width, height);
+}
+
+ISoundOutput& WindowSoundOutput() {
+    static QtSoundOutput output;
+    return output;
 }

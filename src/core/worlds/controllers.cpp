@@ -3,6 +3,7 @@
 #include "core/catalog.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/services/device.h"
 #include "entities/operations.h"
 
 namespace {
@@ -152,11 +153,15 @@ void RegionController::InjectSystems() {
 }
 
 GroupEnumerations RegionController::IncludedSystemGroups() const {
-    return ListGroups<EngineSystemGroupType, AudioSystemGroupType, AnalyticsSystemGroupType, ServiceSystemGroupType,
-                      AnalyticServiceSystemGroupType, SystemsGroupsType, CommunitySystemGroupType,
-                      SavingSystemGroupsType, RemoteSaveSystemGroupsType, DeviceSaveSystemGroupsType,
-                      LoadingSystemGroupsType, SaveLoadAdapterSystemGroupType, UISystemGroupType, UIBaseSystemGroupType,
-                      LastSystemGroupsType>();
+    GroupEnumerations groups =
+        ListGroups<EngineSystemGroupType, AudioSystemGroupType, AnalyticsSystemGroupType, ServiceSystemGroupType,
+                   AnalyticServiceSystemGroupType, SystemsGroupsType, CommunitySystemGroupType, SavingSystemGroupsType,
+                   RemoteSaveSystemGroupsType, DeviceSaveSystemGroupsType, LoadingSystemGroupsType,
+                   SaveLoadAdapterSystemGroupType, UISystemGroupType, UIBaseSystemGroupType, LastSystemGroupsType>();
+    // The developer overlay's systems come first, so that the whole pass sees the time away that they fake.
+    if (GetEngine().services.Get<const Device>().developerMode)
+        groups.insert(groups.begin(), &TypeOf<EditorUISystem>());
+    return groups;
 }
 
 void EntityPresetsCreator::CheckPresets(const PresetList& presets) {

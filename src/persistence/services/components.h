@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ecs/component.h"
 #include "engine/input/keys.h"
@@ -41,15 +42,31 @@ struct CommunityChannelsComponent {
 RECORD(CommunityChannelsComponent::CulturesChannel, cultures, url, isDefault);
 COMPONENT(CommunityChannelsComponent, Marks::None, culturesChannel);
 
+/// Opens the community channel of the player's culture.
 TAG(OpenCommunityChannelEvent, Marks::EventComponent);
+/// The player has asked to review: the prompt no longer repeats.
 TAG(AppReviewedState, Marks::None);
 TAG(ReviewDayRepeatingStartEvent, Marks::EventComponent);
+/// The player tapped the review dialog's button.
 TAG(ReviewRequestEvent, Marks::EventComponent);
+/// The entity of the review prompt. Its `CityProgression` names the city whose progress first brings it up.
 TAG(ReviewAppComponent, Marks::IdentifierMainComponent);
-TAG(ReviewDayRepeatingState, Marks::None);
+
+/// The prompt has come up once, on this playing day; it comes again every `RepeatDaysComponent` days after it.
+struct ReviewDayRepeatingState {
+    int startDay = 0;
+};
+COMPONENT(ReviewDayRepeatingState, Marks::None, startDay);
+
 TAG(ReviewProgressionActivatedState, Marks::None);
+/// The platform could not show its review: the store page opens instead.
 TAG(ReviewRequestRejectedState, Marks::None);
-TAG(OpenURLRequestEvent, Marks::EventComponent);
+
+/// Opens a web link in the browser. Only http and https links open.
+struct OpenURLRequestEvent {
+    std::string url;
+};
+COMPONENT(OpenURLRequestEvent, Marks::EventComponent, url);
 
 // Input
 

@@ -19,6 +19,9 @@ private:
     Injected<const Device> device{this};
 };
 
+namespace Services::TelemetryService {
+
+/// The answer may come on another thread; it only calls the service and logs, and touches no entity.
 class TelemetryInitSystem final : public IInitSystem {
 public:
     void Init() override {
@@ -33,9 +36,11 @@ private:
     Injected<const Device> device{this};
 };
 
+}  // namespace Services::TelemetryService
+
 }  // namespace
 
 void RegisterServiceStartUp(Catalog& catalog) {
-    catalog.systems.Add<TelemetryInitSystem>(GlobalSystemGroupType::Default);
+    catalog.systems.Add<Services::TelemetryService::TelemetryInitSystem>(GlobalSystemGroupType::Default);
     catalog.systems.Add<CrashProtectionSystem>(GlobalSystemGroupType::Default);
 }

@@ -44,4 +44,7 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     services.Provide<ITelemetry>(&reporting);
     services.Provide<ICrashReports>(&reporting);
     services.Provide(&clipboard);
+    services.Provide(&audio);
+    services.Provide<IUrlOpener>(&links);
+    services.Provide<IInAppReviewManager>(&review);
 }

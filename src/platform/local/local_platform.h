@@ -7,12 +7,14 @@
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/services/answer_queue.h"
+#include "engine/services/audio.h"
 #include "engine/services/clipboard.h"
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "platform/local/home.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_game_services.h"
+#include "platform/local/local_links.h"
 #include "platform/local/local_mobile_services.h"
 #include "platform/local/local_reporting.h"
 #include "platform/local/sqlite_store.h"
@@ -43,4 +45,9 @@ public:
     LocalBackend backend;
     LocalReporting reporting;
     Clipboard clipboard;
+    SilentSoundOutput silence;
+    /// Silent until the window gives it a sound device.
+    AudioMixer audio{silence};
+    LocalUrlOpener links;
+    LocalInAppReview review{answers};
 };

@@ -50,13 +50,15 @@ GameLoop::~GameLoop() {
     window.SetEngine(nullptr);
 }
 
-void GameLoop::Run() {
+bool GameLoop::Run() {
     lastTick = Now();
     Tick();
     window.show();
     QGuiApplication::exec();
     if (failure) std::rethrow_exception(failure);
+    if (engine.RestartRequested()) return true;
     engine.Quit();
+    return false;
 }
 
 void GameLoop::Tick() {
@@ -69,7 +71,7 @@ void GameLoop::Tick() {
     }
     engine.Frame(static_cast<float>(seconds));
     window.Sync();
-    if (engine.QuitRequested()) QCoreApplication::exit();
+    if (engine.QuitRequested() || engine.RestartRequested()) QCoreApplication::exit();
     // The next swap brings this forward. A window that is covered gets none, and its game goes on at a slow pace.
     timer.start(static_cast<int>(1000 * FrameTime::maximumDeltaTime * 0.75f));
 }

@@ -14,8 +14,9 @@ public:
     ~GameLoop() override;
 
     /// Returns when the window is closed, the game asks to quit, or SIGTERM or SIGINT arrives, with the game saved.
-    /// When the game throws, that ends it without a further save and is thrown on.
-    void Run();
+    /// When the game throws, that ends it without a further save and is thrown on. True when the game has asked for a
+    /// restart instead, which ends it without the quit.
+    bool Run();
 
 private:
     void Tick();

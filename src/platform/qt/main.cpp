@@ -8,6 +8,7 @@
 #include "platform/local/local_platform.h"
 #include "platform/local/system_clock.h"
 #include "platform/qt/game_loop.h"
+#include "platform/qt/sound_output.h"
 
 int main(int argc, char** argv) try {
     PlatformOptions options;
@@ -33,9 +34,16 @@ int main(int argc, char** argv) try {
     DesktopClipboard clipboard;
     platform.services.Provide<Clipboard>(&clipboard);
 
-    Game game(platform.services, FindDataFolder());
+    QtSoundOutput sound;
+    platform.audio.SetOutput(sound);
+    platform.links.browser = OpenInBrowser;
+
     GameWindow window;
-    GameLoop(game.engine, window).Run();
+    // The developer overlay's reset asks for a new game on the same home.
+    for (bool again = true; again;) {
+        Game game(platform.services, FindDataFolder());
+        again = GameLoop(game.engine, window).Run();
+    }
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tencities: " << error.what() << '\n';

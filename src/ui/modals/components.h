@@ -1,12 +1,35 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/ecs/component.h"
 #include "engine/scene/object.h"
+#include "engine/services/device.h"
 
+/// The entity of another game of ours that the promotion dialog shows.
 TAG(CrossPromoComponent, Marks::None);
 TAG(CrossPromoModalShowEvent, Marks::EventComponent);
-TAG(TargetURLPratformComponent, Marks::None);
-TAG(URLPlatformVariantsComponent, Marks::None);
+
+/// A link to a store page, for one platform.
+struct URLPlatform {
+    RuntimePlatform platform = RuntimePlatform::Desktop;
+    std::string url;
+    std::string bundleId;
+};
+RECORD(URLPlatform, platform, url, bundleId);
+
+/// The link that serves the platform this runs on.
+struct TargetURLPratformComponent {
+    URLPlatform promo;
+};
+COMPONENT(TargetURLPratformComponent, Marks::None, promo);
+
+/// Store links, one for each platform.
+struct URLPlatformVariantsComponent {
+    std::vector<URLPlatform> PromoUrls;
+};
+COMPONENT(URLPlatformVariantsComponent, Marks::None, PromoUrls);
 
 struct CruiseShipModalRef {
     Ref<class CruiseShipModal> value;
