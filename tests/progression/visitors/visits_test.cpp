@@ -86,4 +86,22 @@ run 6 0.25)");
     }
 }
 
+// The driver's clock starts in the morning; an hour later the ship is at its berth, and stays two hours. Its second
+// reward is five research points, which nothing else pays in these games.
+TEST_F(Visits, TheCruiseShipRestartedInMidCallPaysEachRewardOnce) {
+    const auto collect = R"(tap Visitors/CruiseShip/View
+tap CruiseShipModal/collectButton
+run 6 0.25
+tap SingleRewardModal/collectButton)";
+    Script("away 3600\nrun 1\ntap OfflineModal/collectButton\nrun 1");
+    Script(collect);
+    const std::string received = "get CruiseShipComponent RewardsSequenceReceivedComponent";
+    ASSERT_EQ(Script(received), R"({"receivedRewards":[true,false,false,false,false]})");
+    Script("quit\nstart\nrun 1");
+    EXPECT_EQ(Script(received), R"({"receivedRewards":[true,false,false,false,false]})");
+    Script(collect);
+    EXPECT_EQ(Script(received), R"({"receivedRewards":[true,true,false,false,false]})");
+    EXPECT_EQ(Find("GlobalComponent").Get<ResearchPointComponent>().researchPoint, 5);
+}
+
 }  // namespace
