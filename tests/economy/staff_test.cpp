@@ -1,6 +1,7 @@
 #include "economy/managers/components.h"
 #include "economy/modifiers/components.h"
 #include "economy/research/components.h"
+#include "engine/base/files.h"
 #include "support/test_support.h"
 #include "ui/screens/manager_views.h"
 
@@ -88,6 +89,46 @@ TEST_F(StaffTest, TheBankGrowsInWholeCyclesUntilItsWindowEnds) {
     Script("run 1.5 0.25");
     EXPECT_EQ(Find("GlobalComponent").Get<ResearchPointComponent>().researchPoint, 12);
     EXPECT_EQ(generator.Get<ResearchPointBankComponent>().researchPoint, 6);
+}
+
+class StaffDataTest : public GameTest {};
+
+// Each case breaks one rule in the shipped tables of managers, research, trips or boosts.
+TEST_F(StaffDataTest, TablesThatBreakARuleOfTheirFeatureAreRefusedAtLoad) {
+    const std::string managers = "presets/region/30-managers.json";
+    const std::string research = "presets/region/31-research.json";
+    const std::string trips = "presets/region/32-trips.json";
+    const std::string boosts = "presets/region/32-boosts.json";
+    struct Case {
+        std::string file, shipped, broken, message;
+    };
+    const std::vector<Case> cases = {
+        {managers, R"("Simple": 0.5,)", R"("Simple": 0.4,)", "gradeChances must sum to 1"},
+        {managers, R"("None": "#8fc9a8", )", "", "iconColors needs an entry for None"},
+        {managers, R"("managers/faces/man2")", R"("managers/faces/man1")", "needs a number that no other face has"},
+        {managers, R"("type": "AdditionalReward")", R"("type": "ResearchPoint")", "ResearchPoint would do nothing"},
+        {managers, R"("type": "AdditionalReward")", R"("type": "BluePrints")", "BluePrints would do nothing"},
+        {research, R"("first": 1, "step": 0.1, "count": 11)", R"("first": 1, "step": 0.1, "count": 10)",
+         "boostLevels must be as long as costLevels and start at 1"},
+        {research, R"("first": 1, "step": 0.1,)", R"("first": 1.1, "step": 0.1,)", "start at 1"},
+        {research, R"("generateTime": "00:30:00")", R"("generateTime": "1.00:00:00")", "must be under a day"},
+        {trips, R"("rareTime": "03:00:00")", R"("rareTime": "1.03:00:00")", "trips must last under a day"},
+        {trips, R"("tripCount": 4)", R"("tripCount": 5)", "tripCount must be 1 to 4"},
+        {trips, R"({ "rewardType": "LootBox", "preset": "prize.briefcase.1" },)", "",
+         "basicSimpleRewards needs at least 4 types"},
+        {boosts, R"("maxTime": "00:40:00")", R"("maxTime": "01:00:00")", "maxTime must be under an hour"},
+        {"config/boosts.json", R"("duration": 300)", R"("duration": 3600)", "under an hour"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.broken);
+        const std::string text = ReadFile(driver.options.data / each.file);
+        const std::size_t at = text.find(each.shipped);
+        ASSERT_NE(at, std::string::npos) << each.shipped;
+        WriteData(each.file, std::string(text).replace(at, each.shipped.size(), each.broken));
+        EXPECT_FAILS_WITH(driver.Start(), each.message);
+        if (driver.IsRunning()) driver.Kill();
+        WriteData(each.file, text);
+    }
 }
 
 TEST(BonusPercentTest, RoundsDownButNotForTheErrorOfAFloat) {

@@ -178,7 +178,14 @@ void CheckTables(const Assets& assets, const Scene& /*scene*/) {
         CheckGrades(*preset, "bonusesResearch", tables.bonusesResearch);
         CheckGrades(*preset, "bonusesBusinessTripTime", tables.bonusesBusinessTripTime);
         for (const auto& bonus : tables.bonusesInCity) CheckGrades(*preset, bonus.caption, bonus.values);
-        for (const auto& bonus : tables.bonusesBusinessTrip) CheckGrades(*preset, bonus.caption, bonus.values);
+        for (const auto& bonus : tables.bonusesBusinessTrip) {
+            CheckGrades(*preset, bonus.caption, bonus.values);
+            // A trip acts on the size of its basic reward and on the number of the others, and on nothing else.
+            if (bonus.type == ManagerBonusBusinessTripType::ResearchPoint ||
+                bonus.type == ManagerBonusBusinessTripType::BluePrints) {
+                preset->FailData(fmt::format("bonusesBusinessTrip: {} would do nothing on a trip", NameOf(bonus.type)));
+            }
+        }
     }
 }
 
