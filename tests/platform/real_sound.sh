@@ -21,7 +21,8 @@ server=$!
 for _ in {1..100}; do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null || { echo "FAILED: the sound server did not start"; cat "$work/server.log"; exit 1; }
 
-# loudness SETTINGS: the RMS level in dB of what the game plays in a few seconds with those audio settings.
+# loudness SETTINGS: the RMS level in dB of the loudest moment of what the game plays in a few seconds with those audio
+# settings. A start that is slow under load leaves less music in the recording, and must not lower the level.
 loudness() {
     printf 'start\nset AudioManagerComponent AudioManagerComponent %s\nquit\n' "$1" |
         "$drive" --home "$work/home" - 2>/dev/null
@@ -34,7 +35,7 @@ loudness() {
     wait "$pid" || { echo "FAILED: the game ends with status $?"; cat "$work/log"; exit 1; }
     kill "$recorder"
     wait "$recorder" 2>/dev/null || true
-    sox "$work/heard.wav" -n stats 2>&1 | awk '/RMS lev dB/ { print $4 }'
+    sox "$work/heard.wav" -n stats 2>&1 | awk '/RMS Pk dB/ { print $4 }'
 }
 
 heard=$(loudness '{"isMusicMute":false,"isSoundMute":false}')

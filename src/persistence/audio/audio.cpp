@@ -13,6 +13,8 @@
 #include "engine/controls/controls.h"
 #include "engine/data/assets.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "entities/components.h"
 #include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/audio/audio_sources.h"
@@ -300,6 +302,18 @@ private:
     EntityFilter<TradingCityComponent, TradingCityTypeIdentifierComponent> cities{this};
 };
 
+/// Each start makes the sources' entities anew, before the load: a saved one would come back beside them every time.
+void CheckSources(const Assets& /*assets*/, const Scene& scene) {
+    const auto* controller = scene.FindBehaviour<AudioController>();
+    if (!controller) return;
+    for (const Ref<AudioSourceEntity>& source : controller->sources) {
+        const EntityPreset* preset = source ? source->Preset() : nullptr;
+        if (preset && !preset->HasComponent<UnSavableEntityComponent>()) {
+            preset->FailData("an audio source's entity is made at each start: give it UnSavableEntityComponent");
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterAudio(Catalog& catalog) {
@@ -322,4 +336,5 @@ void RegisterAudio(Catalog& catalog) {
     systems.Add<SoundTradingCityGradeUpHandler>(AudioSystemGroupType::Default).Handler();
     systems.Add<Sound::EventAudio::AudioEventPlayHandler>(AudioSystemGroupType::Audio).Handler();
     systems.Add<Sound::EventAudio::AudioBusMuteHandler>(AudioSystemGroupType::Audio).Handler();
+    catalog.dataChecks.push_back(CheckSources);
 }

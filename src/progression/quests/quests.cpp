@@ -5,7 +5,9 @@
 #include "core/catalog.h"
 #include "economy/trading/family.h"
 #include "engine/base/random.h"
+#include "engine/data/assets.h"
 #include "entities/operations.h"
+#include "entities/preset.h"
 #include "progression/quests/components.h"
 #include "progression/rewards/components.h"
 #include "progression/visitors/components.h"
@@ -215,6 +217,19 @@ private:
     EntityFilter<TradingCityTypeIdentifierComponent, With<FactoryComponent>> factories{this};
 };
 
+/// Nothing counts for a coins quest, so one would stand in its line for good.
+void CheckQuests(const Assets& assets, const Scene& /*scene*/) {
+    for (const EntityPreset* preset : assets.All<EntityPreset>()) {
+        if (preset->HasComponent<QuestTypeComponent>() &&
+            preset->GetComponent<QuestTypeComponent>().type == QuestType::Coins) {
+            preset->FailData("a Coins quest can never be completed");
+        }
+        if (preset->HasComponent<QuestAmountPerSystem>() && preset->GetComponent<QuestAmountPerSystem>().amount < 1) {
+            preset->FailData("QuestAmountPerSystem needs at least one quest for each city");
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterQuests(Catalog& catalog) {
@@ -227,4 +242,5 @@ void RegisterQuests(Catalog& catalog) {
     systems.Add<MainQuestProgressHandler>(group).HandlerRun();
     systems.Add<AdditionalQuestProgressHandler>(group).HandlerRun();
     systems.Add<LoadQuestInitSystem>(LoadingSystemGroupsType::GameLoading);
+    catalog.dataChecks.push_back(CheckQuests);
 }

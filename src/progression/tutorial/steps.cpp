@@ -6,6 +6,7 @@
 #include "core/camera/camera_movement.h"
 #include "core/catalog.h"
 #include "core/components.h"
+#include "economy/trading/components.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/components.h"
@@ -58,6 +59,12 @@ class LoadTutorialInitSystem final : public IInitSystem {
 public:
     void Init() override {
         for (auto [tutorial, container, position] : tutorials) {
+            // A save from before the tutorial holds none, so it stands where a new game's does, at no step. A player
+            // who has bought a factory already knows what it would teach first: it counts as done, and says nothing.
+            if (position.tag.empty() && boughtFactories.Any()) {
+                tutorial.Set<TutorialCompleteState>();
+                continue;
+            }
             const auto& steps = container.steps;
             for (std::size_t index = 0; index < steps.size(); ++index) {
                 const std::string* tag = StepTag(steps[index]);
@@ -73,6 +80,7 @@ private:
     EntityFilter<TutorialStepsContainer, TutorialStepIndexComponent, With<TutorialComponent>,
                  Without<TutorialCompleteState>>
         tutorials{this};
+    EntityFilter<With<FactoryBoughtState>> boughtFactories{this};
 };
 
 }  // namespace Tutorial::InitSystem
@@ -278,18 +286,61 @@ public:
     void Run() override {}
 };
 
+/// A step ends through its trigger alone; with two, the first to fire would cut the other short.
+int TriggerCount(const EntityPreset& step) {
+    int count = 0;
+    for (const ComponentType* trigger :
+         {&componentType<EventTriggerComponent>, &componentType<LevelTriggerComponent>,
+          &componentType<BuildingCountTriggerComponent>, &componentType<MoneyForBuildingTriggerComponent>,
+          &componentType<MoneyForFactoryTriggerComponent>, &componentType<StateExistTriggerComponent>,
+          &componentType<DelayTriggerComponent>, &componentType<NextFrameTriggerComponent>,
+          &componentType<FactoryBoughtTriggerComponent>}) {
+        count += step.HasComponent(*trigger) ? 1 : 0;
+    }
+    return count;
+}
+
+bool MovesTheCamera(const EntityPreset& step) {
+    return step.HasComponent<TutorialCameraFocusComponent>() ||
+           step.HasComponent<TutorialCameraFocusPositionComponent>() ||
+           step.HasComponent<TutorialCameraFollowComponent>();
+}
+
+/// The end of a step comes after the start of the next in the same pass, so a pause or a camera lock that two steps
+/// in a row hold would be lifted at once for the second.
+void CheckSteps(const EntityPreset& tutorial) {
+    std::vector<std::string> tags;
+    const EntityPreset* previous = nullptr;
+    for (const EntityPreset* step : tutorial.GetComponent<TutorialStepsContainer>().steps) {
+        if (!step) continue;
+        if (TriggerCount(*step) != 1) step->FailData("a tutorial step needs exactly one trigger");
+        if (step->HasComponent<TutorialPauseGameComponent>() && MovesTheCamera(*step)) {
+            step->FailData("a step that stops the clock must not move the camera");
+        }
+        for (const ComponentType* held :
+             {&componentType<TutorialPauseGameComponent>, &componentType<TutorialCameraFollowComponent>}) {
+            if (previous && previous->HasComponent(*held) && step->HasComponent(*held)) {
+                tutorial.FailData(fmt::format("\"{}\" and \"{}\" follow each other, and both have {}", previous->name,
+                                              step->name, held->name));
+            }
+        }
+        previous = step;
+        const std::string* tag = StepTag(step);
+        if (!tag) continue;
+        if (std::ranges::find(tags, *tag) != tags.end()) {
+            tutorial.FailData(fmt::format("the step tag \"{}\" stands twice", *tag));
+        }
+        tags.push_back(*tag);
+    }
+    const EntityPreset* skip = tutorial.HasComponent<TutorialSkipStepComponent>()
+                                   ? tutorial.GetComponent<TutorialSkipStepComponent>().step
+                                   : nullptr;
+    if (skip && TriggerCount(*skip) != 1) skip->FailData("a tutorial step needs exactly one trigger");
+}
+
 void CheckTutorials(const Assets& assets, const Scene& /*scene*/) {
     for (const EntityPreset* preset : assets.All<EntityPreset>()) {
-        if (!preset->HasComponent<TutorialStepsContainer>()) continue;
-        std::vector<std::string> tags;
-        for (const EntityPreset* step : preset->GetComponent<TutorialStepsContainer>().steps) {
-            const std::string* tag = StepTag(step);
-            if (!tag) continue;
-            if (std::ranges::find(tags, *tag) != tags.end()) {
-                preset->FailData(fmt::format("the step tag \"{}\" stands twice", *tag));
-            }
-            tags.push_back(*tag);
-        }
+        if (preset->HasComponent<TutorialStepsContainer>()) CheckSteps(*preset);
     }
 }
 

@@ -161,4 +161,16 @@ TEST_F(Audio, ABankEntryWithoutA16BitWaveStopsTheStart) {
     }
 }
 
+// Each start makes the sources' entities before the load; one that a save kept would stand twice after it.
+TEST_F(Audio, ASourceWhoseEntityWouldBeSavedStopsTheStart) {
+    const std::string file = "presets/region/50-services.json";
+    const std::string presets = ReadFile(driver.options.data / file);
+    const std::string unsaved = R"("AudioBusComponent": { "busPath": "bus:/Music" }, "UnSavableEntityComponent": {})";
+    ASSERT_NE(presets.find(unsaved), std::string::npos);
+    std::string saved = presets;
+    saved.replace(saved.find(unsaved), unsaved.size(), R"("AudioBusComponent": { "busPath": "bus:/Music" })");
+    WriteData(file, saved);
+    EXPECT_FAILS_WITH(driver.Launch(), "give it UnSavableEntityComponent");
+}
+
 }  // namespace

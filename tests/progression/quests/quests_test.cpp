@@ -242,4 +242,20 @@ TEST_F(SpecialProject, BuffsCanBeBoughtWhileTheCurrencyCoversThem) {
     EXPECT_EQ(buffs[1].Get<LevelComponent>().levelIndex, 0);
 }
 
+TEST_F(GameTest, AQuestThatCouldNeverEndStopsTheStart) {
+    const struct {
+        std::string components, message;
+    } cases[] = {
+        {R"("QuestTypeComponent": { "type": "Coins" }, "QuestTargetComponent": { "number": 3 })",
+         "a Coins quest can never be completed"},
+        {R"("QuestTypeComponent": { "type": "Main" }, "QuestAmountPerSystem": { "amount": 0 })",
+         "QuestAmountPerSystem needs at least one quest for each city"},
+    };
+    for (const auto& [components, message] : cases) {
+        WriteData("presets/region/99-test.json",
+                  R"({ "test.quest": { "components": { "QuestComponent": {}, )" + components + " } } }");
+        EXPECT_FAILS_WITH(driver.Launch(), message) << message;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/camera/camera_movement.h"
 #include "economy/trading/components.h"
+#include "engine/base/files.h"
 #include "entities/components.h"
 #include "progression/tutorial/components.h"
 #include "progression/tutorial/items.h"
@@ -37,6 +38,59 @@ run 0.5)");
     EXPECT_EQ(Script("state TutorialScreen/taskBox/taskText"), "hidden");
     Script("run 30 0.25");
     EXPECT_EQ(Script("state TutorialScreen/pointers/collectCoins"), "hidden");
+}
+
+/// A game saved before there was a tutorial has no tutorial in its save. Whoever has bought a factory there is not
+/// taken through it from the start; whoever has not is.
+TEST_F(GameTest, ASaveFromBeforeTheTutorialTakesOnlyAPlayerWithNoFactoryThroughIt) {
+    const std::string file = "presets/region/50-tutorial.json";
+    const std::string presets = ReadFile(driver.options.data / file);
+    const std::string kept = R"("tutorial": { "autoInit": true,)";
+    ASSERT_NE(presets.find(kept), std::string::npos);
+    std::string before = presets;
+    before.replace(before.find(kept), kept.size(), R"("tutorial": { "autoInit": false,)");
+    for (const bool bought : {true, false}) {
+        const TemporaryFolder home;
+        driver.options.platform.home = home.Path();
+        WriteData(file, before);
+        Script("start\nexpect count TutorialComponent == 0");
+        if (bought) Script("tap WorldLabels/Factory1/lockState/buyButton\ntap BuyFactoryModal/buyButton");
+        Script("run 11 0.25\nquit");
+        WriteData(file, presets);
+        Script("tutorial on\nstart\nrun 0.5");
+        EXPECT_EQ(Script("count TutorialComponent+TutorialCompleteState"), bought ? "1" : "0") << bought;
+        EXPECT_EQ(Script("count TutorialStepComponent"), bought ? "0" : "1") << bought;
+        driver.Kill();
+    }
+}
+
+/// Steps of a tutorial that the game refuses to start with, and what it says.
+TEST_F(GameTest, ATutorialThatCouldStallOrLoseItsPauseStopsTheStart) {
+    const std::string wait = R"("DelayTriggerComponent": { "delay": "00:00:01" })";
+    const std::string pause = R"("TutorialPauseGameComponent": {}, )";
+    const std::string follow = R"("TutorialCameraFollowComponent": { "targetComponent": "VehicleComponent" }, )";
+    const struct {
+        std::string first, second, message;
+    } cases[] = {
+        {wait, R"("TutorialTaskBoxComponent": { "description": "tutorial.collect" })",
+         "a tutorial step needs exactly one trigger"},
+        {wait, wait + R"(, "NextFrameTriggerComponent": {})", "a tutorial step needs exactly one trigger"},
+        {pause + wait, pause + wait, "both have TutorialPauseGameComponent"},
+        {follow + wait, follow + wait, "both have TutorialCameraFollowComponent"},
+        {wait, pause + R"("TutorialCameraFocusPositionComponent": { "position": [0, 0, 0] }, )" + wait,
+         "a step that stops the clock must not move the camera"},
+    };
+    for (const auto& [first, second, message] : cases) {
+        WriteData("presets/region/99-test.json", R"({
+            "test.first": { "components": { "TutorialStepComponent": { "tag": "first" }, )" +
+                                                     first + R"( } },
+            "test.second": { "components": { "TutorialStepComponent": { "tag": "second" }, )" +
+                                                     second + R"( } },
+            "test.tutorial": { "components": { "TutorialComponent": {}, "TutorialTagComponent": { "value": "test" },
+                "TutorialStepIndexComponent": {}, "TutorialStepsContainer": { "steps": ["test.first", "test.second"] } } }
+        })");
+        EXPECT_FAILS_WITH(driver.Launch(), message) << message;
+    }
 }
 
 /// Only the step armed last can complete. Once it has, nothing is watched, so the walk must stop there rather than
