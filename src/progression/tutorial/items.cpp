@@ -64,7 +64,7 @@ void CanvasSortingItem::SetActivated(bool value) {
 }
 
 void DisableButtonItem::SetActivated(bool activated) {
-    if (!button) return;  // An item without its button holds nothing back.
+    if (!button) return;                                // An item without its button holds nothing back.
     if (activated == isActivated && activated) return;  // A second call would take the disabled state as the wish.
     if (activated) {
         OnStateChanged();
