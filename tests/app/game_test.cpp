@@ -42,12 +42,8 @@ TEST_F(GameTest, SystemsRunInTheListedOrder) {
     for (const std::string world : {"global", "region"}) {
         const auto listed = Lines(ReadFile(FindDataFolder() / "../tests/app" / (world + "_pass.txt")));
         const auto running = Lines(Script("systems " + world));
-        EXPECT_FALSE(running.empty());
-        auto next = listed.begin();
-        for (const std::string& system : running) {
-            next = std::find(next, listed.end(), system);
-            ASSERT_TRUE(next++ != listed.end()) << "\"" << system << "\" is out of place in the " << world << " world";
-        }
+        EXPECT_EQ(running, listed) << "the " << world << " world runs its systems otherwise than tests/app/" << world
+                                   << "_pass.txt lists them";
     }
 }
 

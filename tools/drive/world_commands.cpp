@@ -37,6 +37,21 @@ std::string Set(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+/// A system is named without its namespace, unless another system of either world has the same name.
+std::string_view SystemName(const Game& game, const SystemType& system) {
+    for (const std::vector<SystemGroup>* groups : {&game.Global().Groups(), &game.Region().Groups()}) {
+        for (const SystemGroup& group : *groups) {
+            for (const SystemList* list :
+                 {&group.initSystems, &group.runSystems, &group.handlerRunSystems, &group.handlerSystems}) {
+                for (const SystemType* other : *list) {
+                    if (other->ShortName() == system.ShortName() && other->name != system.name) return system.name;
+                }
+            }
+        }
+    }
+    return system.ShortName();
+}
+
 std::string Systems(Driver& driver, Arguments& arguments) {
     const std::string_view world = arguments.Word("global or region");
     Require(world == "global" || world == "region", "expected global or region, not \"{}\"", world);
@@ -48,7 +63,9 @@ std::string Systems(Driver& driver, Arguments& arguments) {
                                       {"handler-run", &SystemGroup::handlerRunSystems},
                                       {"handler", &SystemGroup::handlerSystems}}) {
         for (const SystemGroup& group : groups) {
-            for (const SystemType* system : group.*list) output += fmt::format("{} {}\n", title, system->ShortName());
+            for (const SystemType* system : group.*list) {
+                output += fmt::format("{} {}\n", title, SystemName(game, *system));
+            }
         }
     }
     return output;

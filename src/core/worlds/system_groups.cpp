@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/ecs/pipeline.h"
 
@@ -71,6 +72,11 @@ void SystemRegistry::Arrange(std::span<const std::string_view> order) {
         for (const std::string_view name : {type.name, type.updateAfter, type.updateBefore}) {
             Require(name.empty() || places.contains(name), "{} has no place in the order of systems", name);
         }
+    }
+    std::unordered_set<std::string_view> registered;
+    for (const SystemType& type : types) registered.insert(type.name);
+    for (const std::string_view name : order) {
+        Require(registered.contains(name), "{} stands in the order of systems, but no such system is registered", name);
     }
     std::ranges::sort(types, {}, [&places](const SystemType& type) { return places[type.name]; });
     if (const auto twin = std::ranges::adjacent_find(types, {}, &SystemType::name); twin != types.end()) {

@@ -65,7 +65,7 @@ public:
     }
 
     /// Puts the types in the given order. Throws when a type or the target of one of its marks has no place in it,
-    /// or a type was added twice.
+    /// a name in the order has no type, or a type was added twice.
     void Arrange(std::span<const std::string_view> order);
 
     const std::deque<SystemType>& Types() const { return types; }

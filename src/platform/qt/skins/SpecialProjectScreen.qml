@@ -101,7 +101,8 @@ Sheet {
             }
         }
 
-        Label { width: parent.width; height: 30; textKey: "project.about"; size: Theme.small; color: Theme.inkSoft }
+        // Nothing is left to buy once the lighthouse is finished.
+        Label { width: parent.width; height: 30; opacity: upgrade.shown ? 1 : 0; textKey: "project.about"; size: Theme.small; color: Theme.inkSoft }
 
         Group {
             id: buffs
