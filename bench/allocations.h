@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-/// Reports, when it ends, how many heap allocations each iteration made on this thread since it was constructed.
+/// Reports, when it ends, how many heap allocations each iteration made on this thread since it was constructed. Under
+/// callgrind, it also dumps the instructions of that span.
 class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state);

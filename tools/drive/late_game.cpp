@@ -1,7 +1,45 @@
 #include "drive/late_game.h"
 
 #include "drive/driver.h"
+#include "economy/citybuilder/town.h"
 #include "economy/trading/components.h"
+
+namespace {
+
+/// Buys all the land and puts a building on every cell: the largest that still finds room, each time.
+void FillTown(Driver& driver) {
+    // Each turn buys a piece of land or puts a building down, and there are far fewer of either.
+    constexpr int turns = 10000;
+    EntityWorld& world = driver.Region();
+    driver.Execute(R"(set GlobalComponent MoneyComponent {"money":1e70})");
+    const EntityFilter<With<EntityRefComponent, ExpansionComponent>, Without<MaxUpgradeState>> land(world);
+    for (int turn = 0; land.Any(); ++turn) {
+        Require(turn < turns, "the land cannot all be bought");
+        for (const EntityHandle progress : land.Entities()) progress.Set<UpgradeEvent>();
+        driver.Frame(0);
+    }
+    const EntityFilter<BuildingCellsInfoComponent, With<BuildingComponent, CanBePlacedState, CanBuyState>> buildable(
+        world);
+    const EntityFilter<With<BuildingMoveState>> moving(world);
+    for (int turn = 0; buildable.Any(); ++turn) {
+        Require(turn < turns, "the town cannot be filled");
+        EntityHandle largest;
+        int cells = 0;
+        for (auto [preset, info] : buildable) {
+            if (info.cellsNumber > cells) largest = preset, cells = info.cellsNumber;
+        }
+        largest.Set<CreateBuildingEvent>();
+        driver.Frame(0);
+        Require(moving.Any(), "a building has room but is not put down");
+        for (const EntityHandle building : moving.Entities()) building.Set<BuildingApplyEvent>();
+        driver.Frame(0);
+    }
+    for (auto [progress, slots] : EntityFilter<SlotsAmountComponent, With<ExpansionComponent>>(world)) {
+        Require(slots.freeAmount == 0, "{} cells of the town stay free", slots.freeAmount);
+    }
+}
+
+}  // namespace
 
 void SkipToLateGame(Driver& driver) {
     constexpr int upgrades = 150;
@@ -13,4 +51,5 @@ void SkipToLateGame(Driver& driver) {
         for (const EntityHandle part : parts.Entities()) part.Set<UpgradeEvent>();
         driver.Frame(0.1);
     }
+    FillTown(driver);
 }

@@ -1,6 +1,7 @@
 // Lines that look into the region world and change it.
 
 #include "drive/driver.h"
+#include "drive/late_game.h"
 #include "drive/query.h"
 
 namespace {
@@ -77,6 +78,11 @@ std::string Components(Driver& /*driver*/, Arguments& /*arguments*/) {
     return output;
 }
 
+std::string Late(Driver& driver, Arguments& /*arguments*/) {
+    SkipToLateGame(driver);
+    return {};
+}
+
 }  // namespace
 
 void AddWorldCommands(Driver& driver) {
@@ -86,4 +92,5 @@ void AddWorldCommands(Driver& driver) {
     commands["set"] = Set;
     commands["systems"] = Systems;
     commands["components"] = Components;
+    commands["late"] = Late;
 }
