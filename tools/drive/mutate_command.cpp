@@ -191,7 +191,8 @@ public:
 
 private:
     static std::uint64_t Seed(const Driver& driver, std::string_view what) {
-        return driver.options.platform.seed * 0x9e3779b97f4a7c15 + what.size() + static_cast<unsigned char>(what[0]);
+        // Mixed, so that neighbouring seeds do not draw the same sequence one step apart.
+        return Random(driver.options.platform.seed ^ (std::hash<std::string_view>()(what) << 16)).Next();
     }
 
     IKeyValueStore& Store() { return driver.Platform().store; }
