@@ -26,6 +26,8 @@ Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.c
     AddPlayerCommands(*this);
     AddWorldCommands(*this);
     AddPlayCommand(*this);
+    AddMonkeyCommand(*this);
+    AddMutateCommand(*this);
 }
 
 Driver::~Driver() {

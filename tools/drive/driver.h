@@ -92,3 +92,5 @@ void AddLifeCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);
 void AddPlayCommand(Driver& driver);
+void AddMonkeyCommand(Driver& driver);
+void AddMutateCommand(Driver& driver);

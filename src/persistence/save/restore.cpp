@@ -98,6 +98,14 @@ public:
                 return {};  // The rest would pass for another entity, or stay in the world as a nameless twin.
             }
         }
+        // No entity is two things at once; such a one would be merged into whichever its last main identifier names.
+        const auto isMain = [](const ComponentValue& value) {
+            return value.Type().marks.Has(Marks::IdentifierMainComponent);
+        };
+        if (std::ranges::count_if(loaded.components, isMain) > 1) {
+            NoteDamage("an entity has two main identifiers");
+            return {};
+        }
         return loaded;
     }
 

@@ -138,6 +138,19 @@ TEST_F(Restore, AnEntityWithADamagedIdentifierIsLeftOut) {
     }
 }
 
+// A purchase whose source type became the global entity's tag would be merged into the global entity, and take it
+// along when the purchase is done with.
+TEST_F(Restore, AnEntityWithTwoMainIdentifiersIsLeftOut) {
+    const std::string text = SaveText(
+        {dayNine,
+         {{"NoAdsPurchaseComponent", "{}"}, {"GlobalComponent", "{}"}, {"AmountIntComponent", R"({"value":-71})"}}});
+    StartFrom(text);
+    EXPECT_EQ(Day(), 10);
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "0");
+    EXPECT_EQ(Script("count GlobalComponent+MoneyComponent"), "1");
+    EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+}
+
 TEST_F(Restore, AnImpossiblePlayingTimeDoesNotCostTheSave) {
     for (const char* time : {R"("playingTime":-5)", R"("playingTime":"NaN")"}) {
         StartFrom(Replaced(SaveText({dayNine}), R"("playingTime":0.0)", time));

@@ -1,0 +1,322 @@
+// The line `mutate COUNT WHAT`: starts the game COUNT times on damaged input, each time damaged anew, and checks that
+// it neither crashes nor hangs, and that a damaged save is never lost. WHAT is one of
+//   save   the local save, as the game left it when the line began
+//   cloud  the bytes of the saved game in the cloud folder
+//   old    the earlier edition's save, under its own store key
+//   data   one of the game's data files, in a copy of the data folder
+// An input that takes too long ends the process; the input is then in the home, under "mutated-input".
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/reflect/json.h"
+#include "persistence/save/binary_form.h"
+#include "persistence/save/records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Far more than any start takes, even under the sanitizers.
+constexpr auto patience = std::chrono::seconds(120);
+/// After the start, the game runs this long, so that what the loading left behind meets the systems.
+constexpr double playSeconds = 1;
+const std::string cloudFile = "ten-cities.saved";
+
+/// Ends the process when one input takes longer than `patience`.
+class Watchdog {
+public:
+    explicit Watchdog(std::string input) : watcher([this, input = std::move(input)] { Watch(input); }) {}
+    Watchdog(const Watchdog&) = delete;
+    ~Watchdog() {
+        {
+            const std::scoped_lock lock(mutex);
+            done = true;
+        }
+        woken.notify_one();
+        watcher.join();
+    }
+
+private:
+    void Watch(const std::string& input) {
+        std::unique_lock lock(mutex);
+        if (woken.wait_for(lock, patience, [this] { return done; })) return;
+        std::fprintf(stderr, "mutate: the game hangs on %s\n", input.c_str());
+        std::_Exit(3);
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool done = false;
+    std::thread watcher;
+};
+
+/// Damage as it happens to files: flipped bits, lost and repeated pieces, a cut end, and numbers out of range.
+class Mutator {
+public:
+    explicit Mutator(std::uint64_t seed) : random(seed) {}
+
+    std::string Damage(std::string text) {
+        const int blows = random.Value() < 0.7 ? 1 : random.Range(2, 6);
+        for (int blow = 0; blow < blows; ++blow) Strike(text);
+        return text;
+    }
+
+private:
+    std::size_t Place(const std::string& text) {
+        return static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size())));
+    }
+
+    void Strike(std::string& text) {
+        static constexpr std::string_view bytes("\0\xff\"{}[],:-9\\e.\n", 15);
+        static const std::string_view hostile[] = {"-1",         "0",           "-0",
+                                                   "1e308",      "-1e308",      "1e999",
+                                                   "2147483648", "-2147483649", "9223372036854775808",
+                                                   "1e-320",     "NaN",         "null",
+                                                   "true",       "\"\"",        "[]",
+                                                   "{}",         "0.5",         "99999999999999999999999"};
+        if (text.empty()) {
+            text = std::string(hostile[random.Range(0, static_cast<int>(std::size(hostile)))]);
+            return;
+        }
+        const std::size_t at = Place(text);
+        const std::size_t length = std::min<std::size_t>(random.Range(1, 65), text.size() - at);
+        switch (random.Range(0, 8)) {
+            case 0: text[at] = static_cast<char>(text[at] ^ (1 << random.Range(0, 8))); break;
+            case 1: text[at] = bytes[random.Range(0, static_cast<int>(bytes.size()))]; break;
+            case 2: text.erase(at, length); break;
+            case 3: text.insert(at, text.substr(Place(text), length)); break;
+            case 4: text.resize(at); break;
+            case 5: text.insert(at, 1, static_cast<char>(random.Range(0, 256))); break;
+            default: ReplaceANumber(text, at, hostile[random.Range(0, static_cast<int>(std::size(hostile)))]);
+        }
+    }
+
+    static void ReplaceANumber(std::string& text, std::size_t from, std::string_view with) {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        std::size_t begin = from;
+        while (begin < text.size() && !isDigit(text[begin])) ++begin;
+        if (begin == text.size()) return;
+        if (begin > 0 && text[begin - 1] == '-') --begin;
+        std::size_t end = begin + 1;
+        while (end < text.size() &&
+               (isDigit(text[end]) || std::string_view(".eE+-").find(text[end]) != std::string_view::npos)) {
+            ++end;
+        }
+        text.replace(begin, end - begin, with);
+    }
+
+    Random random;
+};
+
+/// A save of the earlier edition with a little of everything that the import reads.
+std::string EarlierEditionSave() {
+    const auto tuple = [](std::initializer_list<Json> items) {
+        Json json;
+        int number = 0;
+        for (const Json& item : items) json["Item" + std::to_string(++number)] = item;
+        return json.dump();
+    };
+    const auto building = [&](const char* tag, int a, int b, const char* expansion) {
+        return tuple({tag, true, tuple({a, b, expansion})});
+    };
+    const std::pair<const char*, std::string> elements[] = {
+        {"Donate", "120"},
+        {"PlayerCity", R"({"Item1":{"value":637000000000000000},"Item2":5000.5,"Item3":0.5,"Item4":3})"},
+        {"SpecialProject", R"({"amount":10,"upgradeAmount":3,"totalUpgradesNumber":5})"},
+        {"City1", tuple({40, 0.0, 0.0})},
+        {"City2", tuple({30, 0.0, 0.0})},
+        {"BuildingsSkins", tuple({Json::array({tuple({0, 4, 2}), tuple({0, 3, 0})}), true})},
+        {"CityBuilder",
+         tuple({true, Json::array({building("cottage", 2, 1, "Square"), building("postOffice", 0, 0, "Town/Mill")})})}};
+    Json list = Json::array({7});
+    for (const auto& [key, text] : elements) list.push_back({{"key", key}, {"jsonString", text}});
+    return tuple({list, true});
+}
+
+class MutationRun {
+public:
+    MutationRun(Driver& driver, std::string_view what) : driver(driver), what(what), mutator(Seed(driver, what)) {
+        Require(what == "save" || what == "cloud" || what == "old" || what == "data",
+                "expected save, cloud, old or data, not \"{}\"", what);
+        if (driver.IsRunning()) driver.Quit();
+        if (what == "save") sound = Store().GetString("save");
+        if (what == "cloud") sound = ReadFile(driver.options.platform.home / "cloud" / cloudFile);
+        if (what == "old") sound = EarlierEditionSave();
+        if (what == "data") CopyData();
+        Require(what == "data" || !sound.empty(), "there is no {} to damage", what);
+    }
+
+    void Once() {
+        ++inputs;
+        fs::path file;
+        if (what == "data") {
+            file = dataFiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(dataFiles.size())))];
+            sound = ReadFile(file);
+        }
+        const std::string damaged = mutator.Damage(sound);
+        ReplaceFile(driver.options.platform.home / "mutated-input", damaged);
+        Plant(damaged, file);
+        {
+            const Watchdog watchdog(what == "data" ? file.string() : what);
+            if (!Start()) {
+                ReplaceFile(file, sound);
+                return;
+            }
+            driver.Run(playSeconds, 0.1);
+            what == "cloud" ? driver.Quit() : driver.Kill();
+        }
+        if (what == "data") ReplaceFile(file, sound);
+        CheckKept(damaged);
+    }
+
+    std::string Summary() const {
+        return fmt::format("{} inputs: {} started, {} refused with a message, {} kept as damaged\n", inputs, started,
+                           refused, keptAside);
+    }
+
+    ~MutationRun() {
+        if (!copy) return;
+        driver.options.data = original;
+    }
+
+private:
+    static std::uint64_t Seed(const Driver& driver, std::string_view what) {
+        // Mixed, so that neighbouring seeds do not draw the same sequence one step apart.
+        return Random(driver.options.platform.seed ^ (std::hash<std::string_view>()(what) << 16)).Next();
+    }
+
+    IKeyValueStore& Store() { return driver.Platform().store; }
+
+    void CopyData() {
+        original = driver.options.data;
+        copy.emplace();
+        fs::copy(original, copy->Path(), fs::copy_options::recursive);
+        driver.options.data = copy->Path();
+        for (const auto& entry : fs::recursive_directory_iterator(copy->Path())) {
+            if (entry.is_regular_file()) dataFiles.push_back(entry.path());
+        }
+        std::ranges::sort(dataFiles);
+        Require(!dataFiles.empty(), "the data folder is empty");
+    }
+
+    /// Leaves the damaged input as the only thing of its kind in a home that holds no other save.
+    void Plant(const std::string& damaged, const fs::path& file) {
+        const fs::path home = driver.options.platform.home;
+        driver.Platform().gameServices.DeleteSavedGames();
+        std::error_code ignored;
+        fs::remove_all(home / "backend", ignored);
+        Store().DeleteAll();
+        if (what == "save") Store().SetString("save", damaged);
+        if (what == "old") Store().SetString("SavedData", damaged);
+        Store().Flush();
+        if (what == "cloud") {
+            fs::create_directories(home / "cloud");
+            ReplaceFile(home / "cloud" / cloudFile, damaged);
+        }
+        if (what == "data") ReplaceFile(file, damaged);
+    }
+
+    /// Damaged data may stop the start, but only with a message. Nothing else may.
+    bool Start() {
+        try {
+            driver.Start();
+        } catch (const std::exception& error) {
+            if (driver.IsRunning()) driver.Kill();
+            const std::string_view message = error.what();
+            Require(what == "data" && message.find("still loading") == std::string_view::npos,
+                    "the game does not start: {}", message);
+            Require(!message.empty(), "the game does not start, and does not say why");
+            ++refused;
+            return false;
+        }
+        ++started;
+        return true;
+    }
+
+    /// A text that the game replaced must have been a sound save, or be kept aside.
+    void CheckKept(const std::string& damaged) {
+        if (what == "save") {
+            bool copied = false;
+            for (int number = 1; Store().HasKey(fmt::format("save.damaged-{}", number)); ++number) {
+                copied = copied || Store().GetString(fmt::format("save.damaged-{}", number)) == damaged;
+            }
+            keptAside += copied ? 1 : 0;
+            Require(copied || Store().GetString("save") == damaged || IsSaveText(damaged),
+                    "the damaged save is neither kept aside nor left in place");
+        }
+        if (what == "cloud") {
+            const std::string now = ReadFile(driver.options.platform.home / "cloud" / cloudFile);
+            Require(now == damaged || IsWholeCloudSave(damaged), "damaged bytes in the cloud were replaced");
+        }
+        if (what == "old") {
+            const std::string now = Store().GetString("SavedData");
+            Require(now == damaged || IsJson(damaged), "the earlier edition's damaged save was replaced");
+        }
+    }
+
+    static bool IsSaveText(const std::string& text) {
+        try {
+            FromSaveText(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static bool IsWholeCloudSave(const std::string& bytes) {
+        const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(bytes);
+        return save.snapshot.types.types && !save.snapshot.world.entities.empty() && std::isfinite(save.playingTime);
+    }
+
+    static bool IsJson(const std::string& text) {
+        try {
+            ParseJson(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    Driver& driver;
+    std::string what;
+    Mutator mutator;
+    Random random{Seed(driver, what) + 1};
+    std::string sound;
+    std::optional<TemporaryFolder> copy;
+    fs::path original;
+    std::vector<fs::path> dataFiles;
+    int inputs = 0;
+    int started = 0;
+    int refused = 0;
+    int keptAside = 0;
+};
+
+std::string Mutate(Driver& driver, Arguments& arguments) {
+    const double count = arguments.Number("COUNT");
+    MutationRun run(driver, arguments.Word("WHAT"));
+    for (int input = 0; input < count; ++input) {
+        try {
+            run.Once();
+        } catch (const std::exception& error) {
+            Fail("input {} (seed {}, in {}): {}", input, driver.options.platform.seed,
+                 (driver.options.platform.home / "mutated-input").string(), error.what());
+        }
+    }
+    return run.Summary();
+}
+
+}  // namespace
+
+void AddMutateCommand(Driver& driver) {
+    driver.commands["mutate"] = Mutate;
+}
