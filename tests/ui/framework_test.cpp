@@ -218,3 +218,17 @@ TEST(DeviceTexts, AShortIdIsShownWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, ALoadingScreenThatWouldNeverFillStopsTheStart) {
+    for (const char* total : {"1e30", "0"}) {
+        WriteData("presets/global/99-test.json",
+                  fmt::format(R"({{ "test.loading": {{ "components": {{ "LoadingDescriptionsComponent": {{}},
+                      "TimerComponent": {{ "totalValue": {} }} }} }} }})",
+                              total));
+        EXPECT_FAILS_WITH(driver.Launch(), "the loading screen must fill its bar within a minute") << total;
+    }
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 
 #include "core/catalog.h"
 #include "core/handover/components.h"
+#include "engine/data/assets.h"
 #include "engine/engine.h"
 #include "engine/services/clipboard.h"
+#include "entities/preset.h"
 #include "ui/framework/device_texts.h"
 #include "ui/framework/ref_init_system.h"
 
@@ -40,9 +42,19 @@ private:
     EntityFilter<RefComponent<LoadingScreen>, StateChangedEvent> advanced{this};
 };
 
+/// A loading screen whose bar never fills holds the game at its start for good.
+void CheckLoadingTime(const Assets& assets, const Scene& /*scene*/) {
+    for (const EntityPreset* preset : assets.All<EntityPreset>()) {
+        if (!preset->HasComponent<LoadingDescriptionsComponent>() || !preset->HasComponent<TimerComponent>()) continue;
+        const float total = preset->GetComponent<TimerComponent>().totalValue;
+        if (!(total > 0 && total <= 60)) preset->FailData("the loading screen must fill its bar within a minute");
+    }
+}
+
 }  // namespace
 
 void RegisterLoadingScreen(Catalog& catalog) {
+    catalog.dataChecks.push_back(CheckLoadingTime);
     catalog.AddBehaviour<LoadingScreen>();
     catalog.systems.Add<LoadingScreenInitSystem>(GlobalSystemGroupType::UI);
     catalog.systems.Add<LoadingScreenSystem>(GlobalSystemGroupType::UI);
