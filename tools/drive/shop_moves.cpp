@@ -1,4 +1,4 @@
-// What the shop gives away: the briefcases that the player owns, and whatever a video earns. Nothing is bought.
+// What the shop gives away: the briefcases that the player owns. Nothing is bought and no advert is watched.
 
 #include <array>
 #include <memory>
@@ -19,8 +19,6 @@ public:
     explicit WindowShopper(Driver& driver)
         : globals(driver.Region()),
           briefcases(driver.Region()),
-          videoBriefcases(driver.Region()),
-          videoPacks(driver.Region()),
           shopButton(FindButton(driver, "MainMenuScreen/bottomButtons/shopButton")),
           closeButtons{&FindButton(driver, "LootBoxModal/closeButton"),
                        &FindButton(driver, "SpecialOfferScreen/closeButton")} {}
@@ -38,9 +36,6 @@ public:
             box.Set<LootBoxOpenEvent>();
             return;
         }
-        // The advert itself is left out, so that `play` never ends in the middle of one.
-        for (const EntityHandle box : videoBriefcases) box.Set<RewardedVideoCompleteEvent>();
-        for (const EntityHandle pack : videoPacks) pack.Set<RewardedVideoCompleteEvent>();
     }
 
 private:
@@ -50,8 +45,6 @@ private:
 
     EntityFilter<GlobalComponent> globals;
     EntityFilter<ShopPackComponent, AmountIntComponent, With<DropComponent>> briefcases;
-    EntityFilter<LootBoxComponent, WatchAndGetComponent, Without<DelayState>> videoBriefcases;
-    EntityFilter<DiamondPackComponent, With<DelayComponent>, Without<DelayState>> videoPacks;
     Button& shopButton;
     std::array<Button*, 2> closeButtons;
 };

@@ -1,13 +1,15 @@
 // Managers and research: give every city a manager, look for better ones while that is cheap, and put the research
-// points into the cargo that earns most.
+// points into the cargo that earns most, closing the dialog that each level opens.
 
 #include <memory>
 
 #include "drive/driver.h"
+#include "drive/hands.h"
 #include "drive/moves.h"
 #include "economy/managers/components.h"
 #include "economy/research/components.h"
 #include "economy/trading/family.h"
+#include "engine/controls/controls.h"
 
 namespace {
 
@@ -80,10 +82,20 @@ private:
 
 }  // namespace
 
-void AddStaffMoves(Moves& moves, Driver& driver) {
+void AddManagerMoves(Moves& moves, Driver& driver) {
     const auto employer = std::make_shared<Employer>(driver.Region());
     moves.push_back([employer] { employer->Assign(); });
     moves.push_back([employer] { employer->Hire(); });
+}
+
+void AddResearchMoves(Moves& moves, Driver& driver) {
+    // The dialog that shows a cargo's new price after a research level.
+    Button& close = *Hands(driver).Find("ResearchUpgradeModal/closeButton").GetBehaviour<Button>();
+    moves.push_back([&close] {
+        if (!IsVisible(close.object) || !close.IsInteractable()) return;
+        close.OnPointerDown();
+        close.OnPointerUp(true);
+    });
     const auto researcher = std::make_shared<Researcher>(driver.Region());
     moves.push_back([researcher] { researcher->Collect(); });
     moves.push_back([researcher] { researcher->Spend(); });

@@ -51,6 +51,13 @@ TEST_F(Economy, TheFirstIncomeAndTheNextTwoCitiesComeInTime) {
     EXPECT_THAT(minutesUntilOpen(3), testing::AllOf(testing::Gt(30), testing::Le(60)));
 }
 
+// Three ten-minute visits a day, as scripts/pacing measures them for the whole game.
+TEST_F(Economy, TheFifthCityComesOnTheSecondToFourthDayOfShortVisits) {
+    const std::string paced = Script("pace days 4");
+    EXPECT_THAT(paced, testing::ContainsRegex("city5-day [234]\n"));
+    EXPECT_THAT(paced, testing::HasSubstr("days-nothing-to-buy none\n"));
+}
+
 TEST_F(Economy, FiveRestartsChangeNoLevelAndNoEntityCount) {
     for (const int city : {1, 2, 7}) Open(city);
     Script("set BoostsComponent PausedState {}");  // Time alone brings the offer of a boost, an entity of its own.
