@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 
 #include "engine/engine.h"
@@ -57,6 +60,22 @@ private:
     Engine* const& engine;
 };
 
+/// Smooth edges cost a software rasteriser about a fifth of its frames, and it has none to spare; a graphics card
+/// smooths them almost for free.
+int EdgeSamples() {
+    constexpr int smooth = 4;
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return smooth;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = QString::fromLatin1(name ? name : "");
+    context.doneCurrent();
+    const bool software = renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
+                          renderer.contains("Software", Qt::CaseInsensitive);
+    return software ? 0 : smooth;
+}
+
 }  // namespace
 
 void GameWindow::PrepareProcess() {
@@ -71,11 +90,13 @@ void GameWindow::PrepareProcess() {
     QSurfaceFormat format;
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
-    format.setSamples(4);
     QSurfaceFormat::setDefaultFormat(format);
 }
 
 GameWindow::GameWindow() : stage(new WorldSurface(engine, contentItem())) {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(EdgeSamples());
+    setFormat(format);
     constexpr double shareOfDisplay = 0.9;
     const QSize room = screen()->availableSize() * shareOfDisplay;
     resize(designSize.scaled(room.boundedTo(designSize), Qt::KeepAspectRatio));
