@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ecs/system.h"
 #include "ui/framework/animations.h"
 #include "ui/framework/extensions.h"
 #include "ui/framework/ui_system.h"
@@ -37,3 +38,20 @@ inline namespace EcsEntityExtensions {
 void ModalShow(EntityHandle entity);
 
 }  // namespace EcsEntityExtensions
+
+/// Opens the modal of class `T` for each entity bound to it, whenever some entity carries `Event`.
+template <class T, class Event>
+class ShowModalOnEventSystem : public IRunSystem {
+public:
+    void Run() override {
+        if (events.Empty()) return;
+        for (auto [entity, modal] : modals) {
+            modal.Value->SetEntity(entity);
+            ModalShow(entity);
+        }
+    }
+
+private:
+    EntityFilter<With<Event>> events{this};
+    EntityFilter<RefComponent<T>> modals{this};
+};

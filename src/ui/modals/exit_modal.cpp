@@ -21,17 +21,7 @@ public:
     void Init() override { BindRefToEntity(World().CreateEntity()); }
 };
 
-class ExitModalSystem final : public IRunSystem {
-public:
-    void Run() override {
-        if (showEvents.Empty()) return;
-        for (const EntityHandle entity : modals) ModalShow(entity);
-    }
-
-private:
-    EntityFilter<ExitModalShowEvent> showEvents{this};
-    EntityFilter<With<RefComponent<ExitModal>>> modals{this};
-};
+class ExitModalSystem final : public ShowModalOnEventSystem<ExitModal, ExitModalShowEvent> {};
 
 }  // namespace
 

@@ -36,20 +36,7 @@ private:
     EntityFilter<With<ReviewAppComponent>> reviews{this};
 };
 
-class ReviewAppModalSystem final : public IRunSystem {
-public:
-    void Run() override {
-        if (showEvents.Empty()) return;
-        for (auto [entity, modal] : modals) {
-            modal.Value->SetEntity(entity);
-            ModalShow(entity);
-        }
-    }
-
-private:
-    EntityFilter<With<ReviewAppModalShowEvent>> showEvents{this};
-    EntityFilter<RefComponent<ReviewAppModal>> modals{this};
-};
+class ReviewAppModalSystem final : public ShowModalOnEventSystem<ReviewAppModal, ReviewAppModalShowEvent> {};
 
 /// Bound to the entity of the game that it shows.
 class CrossPromoModal final : public ModalView {
@@ -94,20 +81,7 @@ private:
     Injected<const Device> device{this};
 };
 
-class CrossPromoModalSystem final : public IRunSystem {
-public:
-    void Run() override {
-        if (showEvents.Empty()) return;
-        for (auto [entity, modal] : modals) {
-            modal.Value->SetEntity(entity);
-            ModalShow(entity);
-        }
-    }
-
-private:
-    EntityFilter<With<CrossPromoModalShowEvent>> showEvents{this};
-    EntityFilter<RefComponent<CrossPromoModal>> modals{this};
-};
+class CrossPromoModalSystem final : public ShowModalOnEventSystem<CrossPromoModal, CrossPromoModalShowEvent> {};
 
 }  // namespace
 
