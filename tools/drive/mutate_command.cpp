@@ -4,6 +4,8 @@
 //   cloud  the bytes of the saved game in the cloud folder
 //   old    the earlier edition's save, under its own store key
 //   data   one of the game's data files, in a copy of the data folder
+// With a FILE, the hash of each input is added to it as a line, so that long runs over many seeds can count how many
+// of their inputs differ.
 // An input that takes too long ends the process; the input is then in the home, under "mutated-input".
 
 #include <atomic>
@@ -12,9 +14,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <unordered_set>
 
 #include "drive/driver.h"
 #include "engine/base/files.h"
@@ -164,6 +168,7 @@ public:
             sound = ReadFile(file);
         }
         const std::string damaged = mutator.Damage(sound);
+        Record(damaged, file);
         ReplaceFile(driver.options.platform.home / "mutated-input", damaged);
         Plant(damaged, file);
         {
@@ -180,8 +185,13 @@ public:
     }
 
     std::string Summary() const {
-        return fmt::format("{} inputs: {} started, {} refused with a message, {} kept as damaged\n", inputs, started,
-                           refused, keptAside);
+        return fmt::format("{} inputs ({} distinct): {} started, {} refused with a message, {} kept as damaged\n",
+                           inputs, seen.size(), started, refused, keptAside);
+    }
+
+    void RecordIn(const fs::path& file) {
+        record.open(file, std::ios::app);
+        Require(record.good(), "cannot write to {}", file.string());
     }
 
     ~MutationRun() {
@@ -196,6 +206,13 @@ private:
     }
 
     IKeyValueStore& Store() { return driver.Platform().store; }
+
+    void Record(const std::string& input, const fs::path& file) {
+        // The kind is part of the hash: the same bytes as a save and as a data file are two inputs.
+        const std::uint64_t hash = std::hash<std::string>()(input) ^ std::hash<std::string>()(what + file.string());
+        seen.insert(hash);
+        if (record.is_open()) record << fmt::format("{:016x}\n", hash);
+    }
 
     void CopyData() {
         original = driver.options.data;
@@ -295,6 +312,8 @@ private:
     std::optional<TemporaryFolder> copy;
     fs::path original;
     std::vector<fs::path> dataFiles;
+    std::unordered_set<std::uint64_t> seen;
+    std::ofstream record;
     int inputs = 0;
     int started = 0;
     int refused = 0;
@@ -304,6 +323,7 @@ private:
 std::string Mutate(Driver& driver, Arguments& arguments) {
     const double count = arguments.Number("COUNT");
     MutationRun run(driver, arguments.Word("WHAT"));
+    if (!arguments.AtEnd()) run.RecordIn(std::string(arguments.Word("FILE")));
     for (int input = 0; input < count; ++input) {
         try {
             run.Once();

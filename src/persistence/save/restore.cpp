@@ -73,11 +73,15 @@ void RequireKnownEnumValues(const TypeInfo& type, const void* value) {
 /// A saved entity whose component texts have been read back.
 struct LoadedEntity {
     ComponentList components;
+    /// Why a component of it was left out, if one was: damaged beyond reading, or of a type that this version does not
+    /// know (a damaged name in the table reads as one). The systems rely on what an entity of each kind always has,
+    /// so such an entity may only complete one that the presets made, never stand on its own.
+    std::string loss;
 };
 
 class SaveReader {
 public:
-    SaveReader(const SaveTypes& table, const Assets& assets) : source{.isSave = true, .assets = &assets} {
+    SaveReader(const SaveTypes& table, const Assets& assets) : table(table), source{.isSave = true, .assets = &assets} {
         if (!table.types) return;
         for (const std::string& name : *table.types) types.push_back(ComponentTypeRegistry::FindByFullName(name));
     }
@@ -88,14 +92,20 @@ public:
         for (const SaveComponent& component : saved.components) {
             if (component.typeIndex < 0 || component.typeIndex >= std::ssize(types)) {
                 NoteDamage(fmt::format("there is no type {}", component.typeIndex));
+                loaded.loss = "a component of an unknown type";
                 continue;
             }
             const ComponentTypeEntry* entry = types[component.typeIndex];
-            if (!entry) continue;  // A type of some other version of the game.
+            if (!entry) {  // A type of some other version of the game, or a damaged name.
+                loaded.loss = fmt::format("a component of the unknown type {}", (*table.types)[component.typeIndex]);
+                continue;
+            }
             if (ComponentValue value = ReadValue(*entry, component.value)) {
                 loaded.components.push_back(std::move(value));
             } else if (entry->type->marks.Has(Marks::IdentifierComponent)) {
                 return {};  // The rest would pass for another entity, or stay in the world as a nameless twin.
+            } else {
+                loaded.loss = fmt::format("its {}", entry->Name());
             }
         }
         // No entity is two things at once; such a one would be merged into whichever its last main identifier names.
@@ -111,6 +121,10 @@ public:
 
     /// What was first found wrong; empty for a sound save.
     const std::string& Damage() const { return damage; }
+
+    void NoteDamage(std::string reason) {
+        if (damage.empty()) damage = std::move(reason);
+    }
 
 private:
     /// Empty when the value is lost. A component that a save holds only for its type loses nothing with its text.
@@ -130,10 +144,7 @@ private:
         return value;
     }
 
-    void NoteDamage(std::string reason) {
-        if (damage.empty()) damage = std::move(reason);
-    }
-
+    const SaveTypes& table;
     DataSource source;
     /// By type index; null for a name that this version does not know.
     std::vector<const ComponentTypeEntry*> types;
@@ -154,7 +165,7 @@ public:
         for (const EntityHandle entity : World().Entities()) existing.push_back({entity, EntityIdentity(entity)});
 
         SaveReader reader(save.types, engine->assets);
-        for (const SaveEntity& saved : save.world.entities) Restore(reader.Read(saved), existing);
+        for (const SaveEntity& saved : save.world.entities) Restore(reader.Read(saved), existing, reader);
         if (!reader.Damage().empty()) LocalSave::Of(*engine).KeepDamagedCopy(reader.Damage());
     }
 
@@ -164,11 +175,15 @@ private:
         EntityIdentity identity;
     };
 
-    void Restore(const LoadedEntity& loaded, const std::vector<Candidate>& existing) const {
+    void Restore(const LoadedEntity& loaded, const std::vector<Candidate>& existing, SaveReader& reader) const {
         const EntityIdentity identity(loaded.components);
         const auto match =
             std::ranges::find_if(existing, [&](const Candidate& other) { return identity.Matches(other.identity); });
         EntityHandle entity = match != existing.end() ? match->entity : EntityHandle::Null;
+        if (entity.IsNull() && !loaded.loss.empty()) {
+            reader.NoteDamage(fmt::format("an entity that lost {} is left out", loaded.loss));
+            return;
+        }
         for (const ComponentValue& value : loaded.components) {
             if (!IsRestored(value.Type())) continue;
             if (entity.IsNull()) entity = World().CreateEntity();

@@ -129,6 +129,25 @@ TEST_F(Restore, ADamagedComponentIsSkippedAndTheTextKept) {
     }
 }
 
+// An entity that only the save makes is left out whole when a part of it is lost, to damage or to a damaged type name:
+// the systems would find it without a component that its kind always has (a running trip without its timer stopped
+// every start).
+TEST_F(Restore, AnEntityOfTheSaveAloneIsLeftOutWhenAComponentIsLost) {
+    const Saved sound = {{"AmountIntComponent", R"({"value":-71})"}, {"AmountComponent", R"({"value":5})"}};
+    const std::string text = SaveText({dayNine, sound});
+    for (const std::string& damaged :
+         {Replaced(text, R"({\"value\":5})", R"({\"value\":)"), Replaced(text, R"("typeIndex":4)", R"("typeIndex":40)"),
+          Replaced(text, "Components.AmountComponent", "Compon{nts.AmountComponent")}) {
+        SCOPED_TRACE(damaged);
+        StartFrom(damaged);
+        EXPECT_EQ(Day(), 10);
+        EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "0");
+        EXPECT_EQ(Store().GetString("save.damaged-1"), damaged);
+    }
+    StartFrom(text);
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71}+AmountComponent)"), "1");
+}
+
 TEST_F(Restore, AnEntityWithADamagedIdentifierIsLeftOut) {
     for (const char* value : {R"({"type":4096})", R"({"type":)"}) {
         StartFrom(
