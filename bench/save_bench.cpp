@@ -69,4 +69,21 @@ void ForcedSave(benchmark::State& state) {
 }
 BENCHMARK(ForcedSave)->Unit(benchmark::kMillisecond);
 
+/// From nothing to the restored late game with its loading screen gone: the data read and checked, both worlds made,
+/// the save chosen among its copies and merged in. What a process adds before that is its loader's.
+void StartOnLateSave(benchmark::State& state) {
+    Driver driver;
+    driver.Start();
+    SkipToLateGame(driver);
+    driver.Quit();
+    for (auto _ : state) {
+        driver.Start();
+        state.PauseTiming();
+        Require(driver.Execute("count FactoryComponent+LockComponent") == "0\n", "the late game did not come back");
+        driver.Quit();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartOnLateSave)->Unit(benchmark::kMillisecond);
+
 }  // namespace
