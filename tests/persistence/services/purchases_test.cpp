@@ -2,6 +2,7 @@
 #include "engine/base/files.h"
 #include "fake_services.h"
 #include "persistence/services/components.h"
+#include "platform/local/local_mobile_services.h"
 #include "progression/rewards/rewards_fixture.h"
 #include "ui/framework/store_price.h"
 
@@ -52,6 +53,7 @@ protected:
     }
 
     int Diamonds() { return Wallet<DiamondsComponent>().diamonds; }
+    double Money() { return Wallet<MoneyComponent>().money; }
     std::size_t Unfinished() { return ListFiles(driver.options.platform.home / "transactions", ".paid").size(); }
 
     FakeStore store;
@@ -121,6 +123,48 @@ TEST_F(Purchases, CancellingPaysNothingAndLeavesTheProductForSale) {
         EXPECT_EQ(Script("state Store\nstate ExitModal\ncount PurchaseProcessingState"), "hidden\nhidden\n0");
         EXPECT_EQ(Diamonds(), 0);
     }
+}
+
+TEST_F(Purchases, NoFailureOfTheStoreChargesPaysOrSavesAnything) {
+    std::optional<TestStore> unconnected;
+    const std::filesystem::path records = driver.options.platform.home / "transactions";
+    const std::function<void()> failures[] = {
+        [&] {  // The store has not been reached.
+            driver.onLaunch = [&](LocalPlatform& platform) {
+                platform.services.Provide<IStore>(&unconnected.emplace(records, platform.answers));
+            };
+            Script("kill\nstart");
+            Raise<PurchaseRequestEvent>(Find(source));
+        },
+        [&] {  // Another product's sheet is open, and is then cancelled.
+            Raise<PurchaseRequestEvent>(Find("NoAdsPurchaseComponent"));
+            Raise<PurchaseRequestEvent>(Find(source));
+            Script("run 0.5\ntap Store/cancelButton");
+        },
+        [&] {  // The transaction cannot be written down.
+            ReplaceFile(records, "");
+            Buy();
+        },
+    };
+    Start();
+    for (std::size_t index = 0; index < std::size(failures); ++index) {
+        const double money = Money();
+        failures[index]();
+        driver.Run(1);
+        EXPECT_EQ(Script("count PurchaseProcessingState\nstate Store"), "0\nhidden") << index;
+        EXPECT_EQ(Diamonds(), 0) << index;
+        EXPECT_EQ(Money(), money) << index;
+        driver.onLaunch = {};
+        Script("quit\nstart");
+        EXPECT_EQ(Diamonds(), 0) << index;
+        EXPECT_FALSE(Find(source).Has<PurchasedState>()) << index;
+        EXPECT_FALSE(Find("NoAdsPurchaseComponent").Has<PurchasedState>()) << index;
+    }
+    std::filesystem::remove(records);
+    Buy();
+    driver.Frame();
+    EXPECT_EQ(Diamonds(), 5);
+    EXPECT_EQ(Unfinished(), 0u);
 }
 
 TEST_F(Purchases, ASilentStoreLeavesTheCataloguePriceAndNoTraceAfterARestart) {
