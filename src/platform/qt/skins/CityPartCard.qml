@@ -10,6 +10,8 @@ Card {
     property real weakest: 0
     // Drawn behind the part's own icon, which then becomes a badge on it.
     property string building
+    // Room for the title. A card that carries a line beside its title gives less.
+    property real titleWidth: 118
     readonly property real output: bar.fill
     readonly property bool bottleneck: output === weakest && weakest < 1
     readonly property real barLeft: 84
@@ -43,7 +45,7 @@ Card {
         }
     }
 
-    Label { x: root.barLeft + 2; y: 10; width: 118; height: 26; textKey: root.titleKey; align: Text.AlignLeft }
+    Label { x: root.barLeft + 2; y: 10; width: root.titleWidth; height: 26; textKey: root.titleKey; align: Text.AlignLeft }
 
     Bar {
         id: bar

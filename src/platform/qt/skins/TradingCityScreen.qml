@@ -158,6 +158,8 @@ Group {
                 height: root.lineCount > 1 ? 145 : implicitHeight
                 control: "delivery"
                 titleKey: "cityScreen.delivery"
+                // Short of the first line's vehicle, with a gap.
+                titleWidth: width - 306 - 10 - barLeft - 18
                 weakest: root.weakest
 
                 Rectangle { x: 10; y: 78; width: parent.width - 2 * x; height: 2; visible: root.lineCount > 1; color: Theme.well }
