@@ -52,4 +52,8 @@ void SkipToLateGame(Driver& driver) {
         driver.Frame(0.1);
     }
     FillTown(driver);
+    // What a late player might hold: within the largest prices, and within what the counters can show.
+    driver.Execute(R"(set GlobalComponent MoneyComponent {"money":9e56})");
+    driver.Execute("set GlobalComponent MoneyChangedEvent {}");
+    driver.Frame(0);
 }
