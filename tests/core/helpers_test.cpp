@@ -1,6 +1,7 @@
 #include "core/config/localization.h"
 #include "core/helpers/idle_number.h"
 #include "core/helpers/object_pool.h"
+#include "core/helpers/singletons.h"
 #include "engine/paths/spline.h"
 #include "support/test_support.h"
 
@@ -39,6 +40,33 @@ TEST_F(Helpers, TheDispatcherRunsEachActionOnceInItsFrame) {
     EXPECT_EQ(notes, "");
     Frames(10);
     EXPECT_EQ(notes, "next@1 nested@2 delayed@3 until@6 ");
+}
+
+namespace Effects {
+
+class Glow final : public SceneSingleton<Glow> {
+    BEHAVIOUR(Glow, SceneSingleton<Glow>);
+
+    int inits = 0;
+
+protected:
+    void Init() override { ++inits; }
+};
+
+}  // namespace Effects
+
+TEST_F(Helpers, ASingletonIsTheFirstAwakeOrElseOneMadeUnderItsShortName) {
+    Effects::Glow& made = Effects::Glow::Instance();
+    EXPECT_EQ(made.object.Name(), "Glow Singleton");
+    EXPECT_EQ(made.inits, 1);
+    EXPECT_EQ(&Effects::Glow::Instance(), &made);
+
+    made.object.Destroy();
+    SceneObject& scene = engine.scene.CreateObject("held");
+    Effects::Glow& held = scene.AddBehaviour<Effects::Glow>();
+    scene.AddBehaviour<Effects::Glow>();
+    EXPECT_EQ(&Effects::Glow::Instance(), &held);
+    EXPECT_EQ(held.inits, 0);
 }
 
 using Pool = GameTest;

@@ -1,6 +1,7 @@
 #include "core/components.h"
 #include "core/lifecycle/components.h"
 #include "drive/query.h"
+#include "economy/managers/components.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "entities/identifiers.h"
@@ -45,6 +46,22 @@ TEST_F(Entities, OnlyAssignmentByRunTimeTypeEmptiesTransientFields) {
     EXPECT_EQ(entity.Get<SplineInfoComponent>().currentDistance, 3);
     EXPECT_EQ(entity.Get<SplineInfoComponent>().totalDistance, 0);
     EXPECT_EQ(entity.Set(place).totalDistance, 50);
+}
+
+TEST_F(Entities, AManagerKeepsNeitherItsColourNorItsCaptionsInACopyOrASave) {
+    const ManagerComponent hired{.id = 4,
+                                 .name = "Ann Lee",
+                                 .iconColor = white,
+                                 .bonusInCityCaption = "Income",
+                                 .bonusInCityValue = 0.2,
+                                 .bonusBusinessTripCaption = "Blueprints"};
+    const ManagerComponent& copy = Make({hired}).Get<ManagerComponent>();
+    EXPECT_EQ(std::tie(copy.id, copy.name, copy.bonusInCityValue),
+              std::tie(hired.id, hired.name, hired.bonusInCityValue));
+    EXPECT_EQ(copy.iconColor, Color());
+    EXPECT_EQ(copy.bonusInCityCaption + copy.bonusBusinessTripCaption, "");
+    const std::string saved = ComponentToJson(hired);
+    EXPECT_THAT(saved, testing::Not(testing::AnyOf(testing::HasSubstr("Income"), testing::HasSubstr("Blueprints"))));
 }
 
 TEST_F(Entities, TheNullHandleIsIgnoredButAStaleOneIsNot) {

@@ -11,12 +11,13 @@ template <class T>
 class SceneSingleton : public Behaviour {
     BEHAVIOUR(SceneSingleton, Behaviour);
 
-    /// Makes a scene object for it when there is no live instance.
+    /// Makes a scene object for it when there is no live instance, named after the class without its namespace.
     static T& Instance() {
         Engine& engine = Engine::Current();
         Ref<T>& instance = engine.PerGame<Ref<T>>();
         if (!instance) {
-            instance = &engine.scene.CreateObject(std::string(TypeName<T>()) + " Singleton").AddBehaviour<T>();
+            const std::string_view name = TypeName<T>().substr(TypeName<T>().rfind(':') + 1);
+            instance = &engine.scene.CreateObject(std::string(name) + " Singleton").AddBehaviour<T>();
             static_cast<SceneSingleton&>(*instance).Init();
         }
         return *instance;
