@@ -1,6 +1,7 @@
 #include "core/components.h"
 #include "core/lifecycle/components.h"
 #include "drive/query.h"
+#include "economy/managers/components.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "entities/identifiers.h"
@@ -45,6 +46,34 @@ TEST_F(Entities, OnlyAssignmentByRunTimeTypeEmptiesTransientFields) {
     EXPECT_EQ(entity.Get<SplineInfoComponent>().currentDistance, 3);
     EXPECT_EQ(entity.Get<SplineInfoComponent>().totalDistance, 0);
     EXPECT_EQ(entity.Set(place).totalDistance, 50);
+}
+
+TEST_F(Entities, AnAssignedManagerKeepsWhatItWasDrawnAndLosesWhatIsLookedUpAtStart) {
+    const Sprite face;
+    const ManagerComponent drawn{.id = 7,
+                                 .isMale = true,
+                                 .name = "Ann Lee",
+                                 .iconColor = {1, 0.5f, 0.25f, 1},
+                                 .icon = {VisualPartType::None, "face 3", &face},
+                                 .visualParts = {{VisualPartType::Head, "hat", &face}},
+                                 .grade = ManagerGrade::Rare,
+                                 .bonusResearchValue = 0.25,
+                                 .bonusInCityType = ManagerBonusInCityType::Income,
+                                 .bonusInCityCaption = "Income",
+                                 .bonusInCityValue = 1.5,
+                                 .bonusBusinessTripType = ManagerBonusBusinessTripType::AdditionalReward,
+                                 .bonusBusinessTripCaption = "More rewards",
+                                 .bonusBusinessTripValue = 2,
+                                 .bonusBusinessTripTime = 30};
+    const auto& stored = Make({drawn}).Get<ManagerComponent>();
+    EXPECT_EQ(stored.iconColor, Color{});
+    EXPECT_EQ(stored.bonusInCityCaption, "");
+    EXPECT_EQ(stored.bonusBusinessTripCaption, "");
+    EXPECT_EQ(stored.icon.visualPart, nullptr);
+    EXPECT_EQ(stored.visualParts.at(0).visualPart, nullptr);
+    // What is left is what a save holds, so a copy and a load agree.
+    EXPECT_EQ(ComponentToJson(stored), ComponentToJson(drawn));
+    EXPECT_THAT(ComponentToJson(drawn), testing::Not(testing::HasSubstr("Caption")));
 }
 
 TEST_F(Entities, TheNullHandleIsIgnoredButAStaleOneIsNot) {

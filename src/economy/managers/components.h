@@ -123,8 +123,8 @@ struct ManagerComponent {
     double bonusBusinessTripTime = 0;
 };
 COMPONENT(ManagerComponent, Marks::IdentifierMainComponent, id, isMale, name, TRANSIENT(iconColor), icon, visualParts,
-          grade, bonusResearchValue, bonusInCityType, bonusInCityCaption, bonusInCityValue, bonusBusinessTripType,
-          bonusBusinessTripCaption, bonusBusinessTripValue, bonusBusinessTripTime);
+          grade, bonusResearchValue, bonusInCityType, TRANSIENT(bonusInCityCaption), bonusInCityValue,
+          bonusBusinessTripType, TRANSIENT(bonusBusinessTripCaption), bonusBusinessTripValue, bonusBusinessTripTime);
 
 /// Hired, and not yet assigned.
 TAG(ManagerNewState, Marks::None);
