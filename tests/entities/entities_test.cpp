@@ -1,11 +1,16 @@
+#include <nlohmann/json.hpp>
+
 #include "core/components.h"
 #include "core/lifecycle/components.h"
 #include "drive/query.h"
 #include "economy/managers/components.h"
+#include "economy/trading/components.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "entities/identifiers.h"
 #include "entities/operations.h"
+#include "progression/rewards/components.h"
+#include "progression/tutorial/components.h"
 #include "support/test_support.h"
 
 namespace {
@@ -108,6 +113,43 @@ TEST_F(Entities, ALookupGivesThePresetsOwnValueButTheArchetypesWinsOnTheEntity) 
     EXPECT_EQ(preset.GetComponent<AmountIntComponent>().value, 0);
     EXPECT_EQ(ToJson(GetComponents(CreateEntity(world, preset))),
               R"({"AmountComponent":{"value":2.0},"IndexComponent":{"index":4},"IdComponent":{"id":3}})");
+}
+
+/// Whether every object names its type, and every array is the values of an object that does.
+bool IsTypedThroughout(const Json& json) {
+    if (json.is_array()) return false;
+    if (!json.is_object()) return true;
+    if (!json.contains("$type")) return false;
+    for (const auto& [name, member] : json.items()) {
+        const bool typed =
+            name == "$values" ? std::ranges::all_of(member, IsTypedThroughout) : IsTypedThroughout(member);
+        if (!typed || (name == "$values") != member.is_array()) return false;
+    }
+    return true;
+}
+
+TEST_F(Entities, TheLogOfAnEntityHasALinePerComponentInWhichEveryObjectNamesItsType) {
+    EXPECT_EQ(GetComponentsLog(world.CreateEntity()), "");
+
+    const TargetAddComponent addition{
+        .target = CityComponent{}, .identifiers = {IndexComponent{2}}, .addComponent = LockComponent{}};
+    const EntityHandle entity =
+        Make({IndexComponent{4}, ManagerComponent{.visualParts = {{VisualPartType::Head, "hat"}}},
+              VehicleStopPointsComponents{.points = {{VehicleDirectionType::ToCity, 0.5f}}},
+              TutorialAddComponentsComponent{.components = {addition}},
+              RewardsSequenceReceivedComponent{.receivedRewards = std::vector{true, false}}});
+    const std::string log = GetComponentsLog(entity);
+    EXPECT_TRUE(log.ends_with('\n'));
+    std::vector<std::string> lines;
+    std::istringstream stream(log);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], R"({"$type":"Components.IndexComponent","index":4})");
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(IsTypedThroughout(Json::parse(line)));
+    }
+    EXPECT_THAT(lines[2], testing::HasSubstr(R"("ToCity":0.5)"));
 }
 
 TEST_F(Entities, TheThreeKindsOfMatchingDiffer) {
