@@ -7,24 +7,97 @@
 
 namespace {
 
-void AppendTypedJson(std::string& json, const TypeInfo& type, std::string_view typeName, const void* value) {
-    if (type.kind != TypeKind::Record && type.kind != TypeKind::List) return AppendJson(json, type, value);
+void AppendTypedJson(std::string& json, const TypeInfo& type, std::string_view typeName, const void* value);
+
+void OpenTyped(std::string& json, std::string_view typeName) {
     json += "{\"$type\":";
     AppendJsonString(json, typeName);
-    for (const FieldInfo& field : type.fields) {
-        if (field.transient) continue;
-        json += fmt::format(",\"{}\":", field.name);
-        AppendTypedJson(json, field.type(), field.type().name, FieldOf(value, field));
+}
+
+/// `{"$type":..., "$values":[...]}`, each element written by `append`.
+void AppendTypedArray(std::string& json, std::string_view typeName, std::size_t size, const auto& append) {
+    OpenTyped(json, typeName);
+    json += ",\"$values\":[";
+    for (std::size_t index = 0; index < size; ++index) {
+        if (index > 0) json += ',';
+        append(index);
     }
-    if (type.kind == TypeKind::List) {
-        json += ",\"$values\":[";
-        for (std::size_t index = 0; index < type.elements.size(value); ++index) {
-            if (index > 0) json += ',';
-            AppendTypedJson(json, type.elements.type(), type.elements.type().name, type.elements.at(value, index));
-        }
-        json += ']';
+    json += "]}";
+}
+
+void AppendTypedComponent(std::string& json, const ComponentValue& component) {
+    const ComponentTypeEntry* entry = component ? ComponentTypeRegistry::FindByType(component.Type()) : nullptr;
+    if (!entry) return AppendJson(json, TypeOf<ComponentValue>(), &component);
+    AppendTypedJson(json, entry->fields(), entry->FullName(), component.Record());
+}
+
+/// A map's key as a member name: an enumeration by its name, anything else by its JSON text.
+void AppendKey(std::string& json, const TypeInfo& type, const void* key) {
+    std::string text(type.kind == TypeKind::Enum ? type.EnumName(*static_cast<const int*>(key)) : "");
+    if (text.empty()) AppendJson(text, type, key);
+    json += text.starts_with('"') ? text : fmt::format("\"{}\"", text);
+}
+
+/// A value that writes itself: an object of its text gets the type name too, and an array becomes its values.
+void AppendTypedText(std::string& json, const TypeInfo& type, std::string_view typeName, const void* value) {
+    std::string text;
+    AppendJson(text, type, value);
+    if (text.starts_with('[')) {
+        OpenTyped(json, typeName);
+        json.append(",\"$values\":").append(text).append("}");
+    } else if (text.starts_with('{')) {
+        OpenTyped(json, typeName);
+        json.append(text == "{}" ? "" : ",").append(text, 1);
+    } else {
+        json += text;
     }
-    json += '}';
+}
+
+/// Like the saved form, but every object and every array also says what it was written from.
+void AppendTypedJson(std::string& json, const TypeInfo& type, std::string_view typeName, const void* value) {
+    const ElementAccess& elements = type.elements;
+    const auto appendElement = [&](std::size_t index) {
+        AppendTypedJson(json, elements.type(), elements.type().name, elements.at(value, index));
+    };
+    switch (type.kind) {
+        case TypeKind::Record:
+            OpenTyped(json, typeName);
+            for (const FieldInfo& field : type.fields) {
+                if (field.transient) continue;
+                json += fmt::format(",\"{}\":", field.name);
+                AppendTypedJson(json, field.type(), field.type().name, FieldOf(value, field));
+            }
+            json += '}';
+            return;
+        case TypeKind::List: return AppendTypedArray(json, typeName, elements.size(value), appendElement);
+        case TypeKind::Map:
+            OpenTyped(json, typeName);
+            for (std::size_t index = 0; index < elements.size(value); ++index) {
+                const void* entry = elements.at(value, index);
+                const FieldInfo& key = elements.type().fields[0];
+                const FieldInfo& mapped = elements.type().fields[1];
+                json += ',';
+                AppendKey(json, key.type(), FieldOf(entry, key));
+                json += ':';
+                AppendTypedJson(json, mapped.type(), mapped.type().name, FieldOf(entry, mapped));
+            }
+            json += '}';
+            return;
+        case TypeKind::Optional:
+            if (elements.size(value) == 0) return AppendJson(json, type, value);
+            return appendElement(0);
+        case TypeKind::Custom:
+            if (&type == &TypeOf<ComponentValue>()) {
+                return AppendTypedComponent(json, *static_cast<const ComponentValue*>(value));
+            }
+            if (&type == &TypeOf<ComponentList>()) {
+                const auto& components = *static_cast<const ComponentList*>(value);
+                return AppendTypedArray(json, typeName, components.size(),
+                                        [&](std::size_t index) { AppendTypedComponent(json, components[index]); });
+            }
+            return AppendTypedText(json, type, typeName, value);
+        default: return AppendJson(json, type, value);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <nlohmann/json.hpp>
+
 #include "core/components.h"
 #include "core/lifecycle/components.h"
 #include "drive/query.h"
 #include "economy/managers/components.h"
+#include "economy/trading/components.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "entities/identifiers.h"
 #include "entities/operations.h"
+#include "progression/rewards/components.h"
+#include "progression/tutorial/components.h"
 #include "support/test_support.h"
 
 namespace {
@@ -48,20 +53,32 @@ TEST_F(Entities, OnlyAssignmentByRunTimeTypeEmptiesTransientFields) {
     EXPECT_EQ(entity.Set(place).totalDistance, 50);
 }
 
-TEST_F(Entities, AManagerKeepsNeitherItsColourNorItsCaptionsInACopyOrASave) {
-    const ManagerComponent hired{.id = 4,
+TEST_F(Entities, AnAssignedManagerKeepsWhatItWasDrawnAndLosesWhatIsLookedUpAtStart) {
+    const Sprite face;
+    const ManagerComponent drawn{.id = 7,
+                                 .isMale = true,
                                  .name = "Ann Lee",
-                                 .iconColor = white,
+                                 .iconColor = {1, 0.5f, 0.25f, 1},
+                                 .icon = {VisualPartType::None, "face 3", &face},
+                                 .visualParts = {{VisualPartType::Head, "hat", &face}},
+                                 .grade = ManagerGrade::Rare,
+                                 .bonusResearchValue = 0.25,
+                                 .bonusInCityType = ManagerBonusInCityType::Income,
                                  .bonusInCityCaption = "Income",
-                                 .bonusInCityValue = 0.2,
-                                 .bonusBusinessTripCaption = "Blueprints"};
-    const ManagerComponent& copy = Make({hired}).Get<ManagerComponent>();
-    EXPECT_EQ(std::tie(copy.id, copy.name, copy.bonusInCityValue),
-              std::tie(hired.id, hired.name, hired.bonusInCityValue));
-    EXPECT_EQ(copy.iconColor, Color());
-    EXPECT_EQ(copy.bonusInCityCaption + copy.bonusBusinessTripCaption, "");
-    const std::string saved = ComponentToJson(hired);
-    EXPECT_THAT(saved, testing::Not(testing::AnyOf(testing::HasSubstr("Income"), testing::HasSubstr("Blueprints"))));
+                                 .bonusInCityValue = 1.5,
+                                 .bonusBusinessTripType = ManagerBonusBusinessTripType::AdditionalReward,
+                                 .bonusBusinessTripCaption = "More rewards",
+                                 .bonusBusinessTripValue = 2,
+                                 .bonusBusinessTripTime = 30};
+    const auto& stored = Make({drawn}).Get<ManagerComponent>();
+    EXPECT_EQ(stored.iconColor, Color{});
+    EXPECT_EQ(stored.bonusInCityCaption, "");
+    EXPECT_EQ(stored.bonusBusinessTripCaption, "");
+    EXPECT_EQ(stored.icon.visualPart, nullptr);
+    EXPECT_EQ(stored.visualParts.at(0).visualPart, nullptr);
+    // What is left is what a save holds, so a copy and a load agree.
+    EXPECT_EQ(ComponentToJson(stored), ComponentToJson(drawn));
+    EXPECT_THAT(ComponentToJson(drawn), testing::Not(testing::HasSubstr("Caption")));
 }
 
 TEST_F(Entities, TheNullHandleIsIgnoredButAStaleOneIsNot) {
@@ -96,6 +113,43 @@ TEST_F(Entities, ALookupGivesThePresetsOwnValueButTheArchetypesWinsOnTheEntity) 
     EXPECT_EQ(preset.GetComponent<AmountIntComponent>().value, 0);
     EXPECT_EQ(ToJson(GetComponents(CreateEntity(world, preset))),
               R"({"AmountComponent":{"value":2.0},"IndexComponent":{"index":4},"IdComponent":{"id":3}})");
+}
+
+/// Whether every object names its type, and every array is the values of an object that does.
+bool IsTypedThroughout(const Json& json) {
+    if (json.is_array()) return false;
+    if (!json.is_object()) return true;
+    if (!json.contains("$type")) return false;
+    for (const auto& [name, member] : json.items()) {
+        const bool typed =
+            name == "$values" ? std::ranges::all_of(member, IsTypedThroughout) : IsTypedThroughout(member);
+        if (!typed || (name == "$values") != member.is_array()) return false;
+    }
+    return true;
+}
+
+TEST_F(Entities, TheLogOfAnEntityHasALinePerComponentInWhichEveryObjectNamesItsType) {
+    EXPECT_EQ(GetComponentsLog(world.CreateEntity()), "");
+
+    const TargetAddComponent addition{
+        .target = CityComponent{}, .identifiers = {IndexComponent{2}}, .addComponent = LockComponent{}};
+    const EntityHandle entity =
+        Make({IndexComponent{4}, ManagerComponent{.visualParts = {{VisualPartType::Head, "hat"}}},
+              VehicleStopPointsComponents{.points = {{VehicleDirectionType::ToCity, 0.5f}}},
+              TutorialAddComponentsComponent{.components = {addition}},
+              RewardsSequenceReceivedComponent{.receivedRewards = std::vector{true, false}}});
+    const std::string log = GetComponentsLog(entity);
+    EXPECT_TRUE(log.ends_with('\n'));
+    std::vector<std::string> lines;
+    std::istringstream stream(log);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], R"({"$type":"Components.IndexComponent","index":4})");
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(IsTypedThroughout(Json::parse(line)));
+    }
+    EXPECT_THAT(lines[2], testing::HasSubstr(R"("ToCity":0.5)"));
 }
 
 TEST_F(Entities, TheThreeKindsOfMatchingDiffer) {
