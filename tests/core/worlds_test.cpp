@@ -167,6 +167,8 @@ TEST_F(Worlds, ARegionWhoseInitFailedNeverRunsOrSaves) {
 struct MissingReference {
     const char* name;
     void (*clear)(RegionController&);
+
+    friend void PrintTo(const MissingReference& missing, std::ostream* out) { *out << missing.name; }
 };
 
 class WorldsWithoutAReference : public Worlds, public testing::WithParamInterface<MissingReference> {};
