@@ -164,6 +164,32 @@ TEST_F(Worlds, ARegionWhoseInitFailedNeverRunsOrSaves) {
     ExpectTheRegionNeverRuns();
 }
 
+struct MissingReference {
+    const char* name;
+    void (*clear)(RegionController&);
+
+    friend void PrintTo(const MissingReference& missing, std::ostream* out) { *out << missing.name; }
+};
+
+class WorldsWithoutAReference : public Worlds, public testing::WithParamInterface<MissingReference> {};
+
+TEST_P(WorldsWithoutAReference, NeverStartTheRegion) {
+    GetParam().clear(game.Region());
+    EXPECT_FAILS_WITH(StartRegion(), "Cannot provide an empty");
+    ExpectTheRegionNeverRuns();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachOfTheScene, WorldsWithoutAReference,
+    testing::Values(MissingReference{"globalController", [](RegionController& c) { c.globalController = nullptr; }},
+                    MissingReference{"presetsContainer", [](RegionController& c) { c.presetsContainer = nullptr; }},
+                    MissingReference{"gameScene", [](RegionController& c) { c.gameScene = nullptr; }},
+                    MissingReference{"uiSystem", [](RegionController& c) { c.uiSystem = nullptr; }},
+                    MissingReference{"cameraMovement", [](RegionController& c) { c.cameraMovement = nullptr; }},
+                    MissingReference{"dataContainer", [](RegionController& c) { c.dataContainer = nullptr; }},
+                    MissingReference{"audioController", [](RegionController& c) { c.audioController = nullptr; }}),
+    [](const testing::TestParamInfo<MissingReference>& info) { return std::string(info.param.name); });
+
 TEST_F(Worlds, ABridgeGetsItsEntityWhenTheWorldIsCreated) {
     HybridEntity& bridge = MakeBridge();
     bridge.checkChildrenForComponents = true;

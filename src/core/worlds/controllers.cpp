@@ -125,11 +125,13 @@ void WorldControllerBase::CreateSystems() {
 }
 
 void WorldControllerBase::InjectSystems() {
+    // Each refuses an empty reference, which stops the world's creation.
+    updateSystems->Provide(presetsContainer);
     updateSystems->Provide(gameScene.Get());
     updateSystems->Provide(uiSystem.Get());
     updateSystems->Provide(cameraMovement.Get());
-    updateSystems->Provide(presetsContainer);
     updateSystems->Provide(dataContainer);
+    updateSystems->Provide(audioController.Get());
     BaseStartup::InjectSystems();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/signal.h"
 #include "entities/preset.h"
 
+class AudioController;
 class CameraMovementController;
 class DataContainer;
 class GameScene;
@@ -56,8 +57,8 @@ protected:
 
 /// Fills its world's "UPDATE" pipeline with the systems of its groups, and the world with the entities of its presets.
 class WorldControllerBase : public BaseStartup {
-    BEHAVIOUR(WorldControllerBase, BaseStartup, gameScene, uiSystem, cameraMovement, presetsContainer, dataContainer,
-              activateOnStart);
+    BEHAVIOUR(WorldControllerBase, BaseStartup, gameScene, uiSystem, cameraMovement, audioController, presetsContainer,
+              dataContainer, activateOnStart);
 
     /// Builds the systems and the preset entities at once. With `activateOnStart` it initialises them a frame later.
     void StartWorldCreating();
@@ -74,6 +75,7 @@ class WorldControllerBase : public BaseStartup {
     Ref<GameScene> gameScene;
     Ref<UISystem> uiSystem;
     Ref<CameraMovementController> cameraMovement;
+    Ref<AudioController> audioController;
     const EntitiesPresetsContainer* presetsContainer = nullptr;
     const DataContainer* dataContainer = nullptr;
     bool activateOnStart = false;

@@ -207,8 +207,6 @@ private:
 class AudioInitSystem final : public IInitSystem {
 public:
     void Init() override {
-        const auto* controller = engine->scene.FindBehaviour<AudioController>();
-        if (!controller) return Log::Warning("[Audio] The scene has no audio controller");
         for (const Ref<AudioSourceEntity>& source : controller->sources) {
             if (!source) continue;
             const EntityHandle entity = World().CreateEntity();
@@ -219,7 +217,7 @@ public:
     }
 
 private:
-    Injected<Engine> engine{this};
+    Injected<AudioController> controller{this};
 };
 
 class AudioManagerLoadSystem final : public IInitSystem {
