@@ -209,7 +209,8 @@ private:
 
     void Record(const std::string& input, const fs::path& file) {
         // The kind is part of the hash: the same bytes as a save and as a data file are two inputs.
-        const std::uint64_t hash = std::hash<std::string>()(input) ^ std::hash<std::string>()(what + file.string());
+        const std::string place = copy ? fs::relative(file, copy->Path()).string() : std::string();
+        const std::uint64_t hash = std::hash<std::string>()(input) ^ std::hash<std::string>()(what + place);
         seen.insert(hash);
         if (record.is_open()) record << fmt::format("{:016x}\n", hash);
     }
