@@ -130,9 +130,13 @@ class BackendUploadCloudSaveHandler final : public IRunSystem {
 public:
     void Run() override {
         if (chosen.Empty() || chosenButNotStored.Any() || !backend->IsClientLoggedIn()) return;
+        const std::string text = LocalSave::Of(*engine).Read();
+        // A text that no save was read from is damaged. Its copy stays on the device, and the backend keeps its own.
+        if (!text.empty() && chosenWithSave.Empty()) {
+            return Log::Warning("[Backend] The save on this device is damaged, so it is not sent");
+        }
         for (auto [source, saveKey, flagKey] : downloaded) {
             Log::Info("[Backend] Sending the save");
-            const std::string text = LocalSave::Of(*engine).Read();
             backend->UpdateUserData({{saveKey.key, text.empty() ? "empty save" : text}, {flagKey.key, "false"}},
                                     WhileAlive(lifetime, [this](const auto& answer) { OnUploaded(answer); }));
         }
@@ -149,6 +153,7 @@ private:
 
     EntityFilter<SendSaveDataEvent> chosen{this};
     EntityFilter<SendSaveDataEvent, SaveDataComponent, Without<LocalSaveComponent>> chosenButNotStored{this};
+    EntityFilter<SendSaveDataEvent, SaveDataComponent> chosenWithSave{this};
     EntityFilter<BackendSaveComponent, SaveKeyComponent, BackendMainKeyComponent, ReadyToSendState> downloaded{this};
     Injected<IBackend> backend{this};
     Injected<IKeyValueStore> store{this};

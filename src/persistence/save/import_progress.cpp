@@ -36,6 +36,8 @@ RECORD(LootBoxCollection, type, amount);
 
 namespace {
 
+/// The earlier edition never held less than nothing, so an amount below zero comes from a damaged save and adds
+/// nothing.
 class LoadCurrenciesInitSystem final : public Importer {
     void Import(const std::string& key, const std::string& text) override {
         if (KeyMatches(key, "Donate")) {
@@ -55,7 +57,7 @@ class LoadCurrenciesInitSystem final : public Importer {
     void ImportDiamonds(std::string_view text) const {
         int count = 0;
         const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
-        if (error != std::errc() || end != text.end()) return;
+        if (error != std::errc() || end != text.end() || count < 0) return;
         for (auto [global, wallet] : diamonds) {
             wallet.diamonds = SaturatingAdd(wallet.diamonds, count);
             global.Set<DiamondsChangedEvent>();
@@ -63,7 +65,7 @@ class LoadCurrenciesInitSystem final : public Importer {
     }
 
     void ImportMoney(double amount) const {
-        if (!std::isfinite(amount)) return;
+        if (!std::isfinite(amount) || amount < 0) return;
         for (const EntityHandle global : money) AddMoney(global, amount);
     }
 
@@ -71,6 +73,7 @@ class LoadCurrenciesInitSystem final : public Importer {
     void ImportProject(const SpecialProjectCurrencyHelper& saved) const {
         const int refund =
             TruncateToInt(3.0 * saved.totalUpgradesNumber + 2.0 * saved.upgradeAmount + 4 + saved.amount);
+        if (refund < 0) return;
         for (auto [global, wallet] : projectCurrency) {
             wallet.amount = SaturatingAdd(wallet.amount, refund);
             global.Set<SPCurrencyChangedEvent>();
@@ -78,6 +81,7 @@ class LoadCurrenciesInitSystem final : public Importer {
     }
 
     void ImportBoxes(const LootBoxCollection& entry) const {
+        if (entry.amount < 0) return;
         if (entry.type == LootBoxCollection::regular) AddBoxes(regularBoxes, entry.amount);
         if (entry.type == LootBoxCollection::premium) AddBoxes(premiumBoxes, entry.amount);
     }

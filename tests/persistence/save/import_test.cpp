@@ -181,4 +181,20 @@ TEST_F(SystemsTest, AnImportBringsBriefcasesAndEndsTheTutorial) {
     EXPECT_TRUE(tutorial.Has<TutorialCompleteState>() && tutorial.Has<TutorialSkipEvent>());
 }
 
+// A damaged save must not take from the player what the earlier edition never had to give.
+TEST_F(SystemsTest, AnImportNeverTakesCurrencyAway) {
+    const EntityHandle global =
+        Make(GlobalComponent{}, MoneyComponent{10}, DiamondsComponent{10}, SPCurrencyComponent{10});
+    const EntityHandle boxes = Make(LootBoxComponent{}, AmountIntComponent{10});
+    Make(VRKOldSaveFoundedEvent{{{"Donate", "-50"},
+                                 {"PlayerCity", R"({"Item2":-5000.5})"},
+                                 {"SpecialProject", R"({"amount":-1000,"upgradeAmount":3})"},
+                                 {"LootBox Controller", R"({"Item3":[{"type":0,"amount":-4}]})"}}});
+    Use({"LoadCurrenciesInitSystem"});
+    EXPECT_EQ(global.Get<MoneyComponent>().money, 10);
+    EXPECT_EQ(global.Get<DiamondsComponent>().diamonds, 10);
+    EXPECT_EQ(global.Get<SPCurrencyComponent>().amount, 10);
+    EXPECT_EQ(boxes.Get<AmountIntComponent>().value, 10);
+}
+
 }  // namespace

@@ -132,6 +132,16 @@ TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
     }
 }
 
+// The damaged text is kept aside on the device, and the backend may hold the last good copy of the game.
+TEST_F(RemoteSaves, ADamagedLocalSaveIsNotUploadedOverTheBackup) {
+    const std::string backup = MakeSave(backend, 9);
+    PlantSave(R"({"snapshot":)");
+    PutInBackend({{"save", backup}, {"isMainSave", "false"}});
+    driver.Start();
+    EXPECT_EQ(Day(), fresh);
+    EXPECT_TRUE(InBackend("save") == backup);
+}
+
 TEST_F(RemoteSaves, AFlaggedSaveThatTheDeviceCannotStoreStaysInTheBackend) {
     const std::string flagged = MakeSave(backend, 1);
     failing.durable = failing.visible = {{"save", MakeSave(local, 9)}};
