@@ -29,7 +29,8 @@ class EntityPreset final : public DataAsset {
     const T& GetComponent() const {
         static const T absent{};
         const ComponentValue* value = GetComponent(componentType<T>);
-        return value ? *value->As<T>() : absent;
+        const T* found = value ? value->As<T>() : nullptr;
+        return found ? *found : absent;
     }
 
     template <IComponent T>

@@ -58,6 +58,7 @@ TEST_F(SaveSelection, TakesTheFirstAuthoritativeSaveElseTheLongestPlayedAndStore
         SCOPED_TRACE(testing::PrintToString(saves));
         store.SetString("save", "local");
         std::vector<EntityHandle> entities;
+        entities.reserve(saves.size());
         for (const auto& [source, playingTime] : saves) entities.push_back(MakeSave(source, playingTime));
         pipeline->Run();
 

@@ -80,7 +80,7 @@ void ExcelHelper::SaveExcel(const Workbook& xls, const fs::path& path) try {
 }
 
 Workbook ExcelHelper::CreateExcel(const fs::path& path) {
-    const Workbook workbook{ExcelTable("sheet")};
+    Workbook workbook{ExcelTable("sheet")};
     SaveExcel(workbook, path);
     return workbook;
 }

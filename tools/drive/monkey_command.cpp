@@ -247,7 +247,7 @@ private:
 
     void Check() {
         EntityWorld& world = driver.Region();
-        const auto currency = [this](std::string_view name, double amount) {
+        const auto currency = [](std::string_view name, double amount) {
             Require(std::isfinite(amount) && amount >= 0, "{} is {}", name, amount);
         };
         for (auto [entity, money] : EntityFilter<MoneyComponent>(world)) currency("the money", money.money);

@@ -144,6 +144,15 @@ std::string Session(Driver& driver, const Moves& moves) {
                        incomeAt - factoryAt, longestWait, minutes(2), minutes(3));
 }
 
+/// Days as "3,5,8".
+void AddDay(std::string& days, int day) {
+    days += fmt::format("{}{}", days.empty() ? "" : ",", day);
+}
+
+std::string OrNone(const std::string& days) {
+    return days.empty() ? "none" : days;
+}
+
 /// Three ten-minute visits a day, at eight, two and eight, and the game closed in between.
 std::string Days(Driver& driver, const Moves& moves, int mostDays) {
     const Economy economy(driver.Region());
@@ -184,8 +193,8 @@ std::string Days(Driver& driver, const Moves& moves, int mostDays) {
             driver.Away(away - visit);
             lastMoney = economy.Money();
         }
-        if (!bought && !affordable) closedDays += fmt::format("{}{}", closedDays.empty() ? "" : ",", day);
-        if (!bought) idleDays += fmt::format("{}{}", idleDays.empty() ? "" : ",", day);
+        if (!bought && !affordable) AddDay(closedDays, day);
+        if (!bought) AddDay(idleDays, day);
     }
     std::string printed;
     for (int city = 2; city <= 10; ++city) {
@@ -195,8 +204,8 @@ std::string Days(Driver& driver, const Moves& moves, int mostDays) {
                         city, opened ? std::to_string(openedInVisit[city]) : "never");
     }
     return printed +
-           fmt::format("days-nothing-to-buy {}\ndays-nothing-bought {}\ndays-played {}\n",
-                       closedDays.empty() ? "none" : closedDays, idleDays.empty() ? "none" : idleDays, day - 1) +
+           fmt::format("days-nothing-to-buy {}\ndays-nothing-bought {}\ndays-played {}\n", OrNone(closedDays),
+                       OrNone(idleDays), day - 1) +
            bottlenecks.Print();
 }
 

@@ -71,7 +71,7 @@ void CameraMovementController::Initialize() {
     Unlock();
 }
 
-void CameraMovementController::SetCurrentCamera(Ref<Camera> camera) {
+void CameraMovementController::SetCurrentCamera(const Ref<Camera>& camera) {
     currentCamera = camera;
     currentCameraTransform = camera ? &camera->object : nullptr;
 }

@@ -38,7 +38,7 @@ class CameraMovementController final : public Behaviour {
     void Initialize();
     bool IsInitialized() const { return initialized; }
     Ref<Camera> CurrentCamera() const { return currentCamera; }
-    void SetCurrentCamera(Ref<Camera> camera);
+    void SetCurrentCamera(const Ref<Camera>& camera);
     Ref<SceneObject> CameraBound1() const { return priorityBound1 ? priorityBound1 : _cameraBound1; }
     Ref<SceneObject> CameraBound2() const { return priorityBound2 ? priorityBound2 : _cameraBound2; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -45,7 +46,7 @@ void CameraZoomController::SetZoomAnimated(float size, float duration, std::func
     const auto step = [this, size, from = Camera->orthographicSize](float share) {
         Camera->orthographicSize = std::lerp(from, size, share);
     };
-    GetEngine().tweens.Start(*this, {.duration = duration}, step).OnComplete([this, callback] {
+    GetEngine().tweens.Start(*this, {.duration = duration}, step).OnComplete([this, callback = std::move(callback)] {
         ReadFactor();
         if (callback) callback();
     });

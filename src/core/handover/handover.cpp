@@ -6,13 +6,13 @@
 #include "core/catalog.h"
 #include "core/components.h"
 #include "core/handover/components.h"
+#include "core/handover/local_save.h"
 #include "core/worlds/controllers.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_time.h"
 #include "persistence/save/components.h"
-#include "persistence/save/local_save.h"
 
 namespace {
 

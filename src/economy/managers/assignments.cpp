@@ -1,6 +1,7 @@
 // Managers at work. A manager is its own modifier entity, so its city identifier aims its bonus at that city.
 
 #include "core/catalog.h"
+#include "core/mechanics/cycles.h"
 #include "economy/managers/components.h"
 #include "economy/modifiers/components.h"
 #include "economy/trading/family.h"

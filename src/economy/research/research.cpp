@@ -2,9 +2,10 @@
 
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
+#include "core/mechanics/cycles.h"
 #include "economy/modifiers/components.h"
 #include "economy/research/components.h"
-#include "economy/trading/family.h"
+#include "economy/trading/components.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/operations.h"

@@ -2,6 +2,7 @@
 
 // What the trading systems share: finding the members of a family, and the timer of their cycles.
 
+#include "core/mechanics/cycles.h"
 #include "core/mechanics/locks.h"
 #include "economy/trading/components.h"
 #include "engine/ecs/system.h"
@@ -36,11 +37,3 @@ public:
 private:
     EntityFilter<CityId, LockComponent, Without<TradingCityComponent, NeedBuyComponent>> lockedMembers;
 };
-
-/// Whether the cycle ends now. Time beyond its end is dropped, so one pass ends at most one cycle.
-inline bool AdvanceCycle(ProcessingComponent& cycle, float seconds) {
-    cycle.currentTime += seconds;
-    if (cycle.currentTime < cycle.processingTime) return false;
-    cycle.currentTime = 0;
-    return true;
-}

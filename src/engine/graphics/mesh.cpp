@@ -27,7 +27,7 @@ std::size_t FindEar(const std::vector<std::size_t>& ring, const std::vector<Mesh
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

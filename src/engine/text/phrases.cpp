@@ -28,7 +28,7 @@ void Phrases::Load(std::string_view file, std::string_view json) {
         if (!isNew) throw DataError(file, key, "another file already has this phrase");
         for (std::size_t index = 0; index < languages.size(); ++index) {
             const auto text = translations.find(std::string(languages[index]));
-            if (text == translations.end() || !text->is_string() || *text == "") {
+            if (text == translations.end() || !text->is_string() || text->get_ref<const std::string&>().empty()) {
                 throw DataError(file, key, fmt::format("no \"{}\" text", languages[index]));
             }
             entry->second[index] = text->get<std::string>();

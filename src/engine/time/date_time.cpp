@@ -75,7 +75,9 @@ std::string TimeOfDayText(TimeSpan time) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    constexpr auto mostMilliseconds = static_cast<double>(longestSpan / ticksPerMillisecond);
+    // The longest span in whole milliseconds, the unit that the result is counted in.
+    constexpr auto mostMilliseconds =
+        static_cast<double>(longestSpan / ticksPerMillisecond);  // NOLINT(bugprone-integer-division)
     if (std::isnan(seconds)) return {};
     const double milliseconds =
         std::clamp(seconds * 1000 + (seconds < 0 ? -0.5 : 0.5), -mostMilliseconds, mostMilliseconds);

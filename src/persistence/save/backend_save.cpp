@@ -3,6 +3,8 @@
 
 #include "core/catalog.h"
 #include "core/handover/components.h"
+#include "core/handover/local_save.h"
+#include "core/mechanics/service_state.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/reflect/walker.h"
@@ -11,8 +13,6 @@
 #include "engine/services/key_value_store.h"
 #include "engine/text/unicode.h"
 #include "persistence/save/components.h"
-#include "persistence/save/local_save.h"
-#include "persistence/services/service_state.h"
 
 namespace {
 

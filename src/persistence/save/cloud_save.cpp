@@ -8,12 +8,12 @@
 #include "core/catalog.h"
 #include "core/components.h"
 #include "core/handover/components.h"
+#include "core/mechanics/service_state.h"
 #include "engine/base/log.h"
 #include "engine/services/game_services.h"
 #include "engine/time/frame_time.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/components.h"
-#include "persistence/services/service_state.h"
 
 namespace {
 

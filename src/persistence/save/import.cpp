@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalog.h"
+#include "core/handover/local_save.h"
 #include "core/worlds/controllers.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -14,7 +15,6 @@
 #include "engine/text/unicode.h"
 #include "entities/operations.h"
 #include "persistence/save/binary_form.h"
-#include "persistence/save/local_save.h"
 
 void ReadOrSkip(std::string_view text, const std::function<void(const DataReader&)>& read) {
     const DataSource source{.file = "the earlier edition's save", .isSave = true};

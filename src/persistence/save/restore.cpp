@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalog.h"
+#include "core/handover/local_save.h"
 #include "core/worlds/controllers.h"
 #include "engine/engine.h"
 #include "engine/reflect/data_reader.h"
@@ -15,7 +16,6 @@
 #include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/save/components.h"
-#include "persistence/save/local_save.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "core/catalog.h"
 #include "core/components.h"
+#include "core/handover/local_save.h"
 #include "core/lifecycle/components.h"
 #include "core/worlds/controllers.h"
 #include "engine/base/background_result.h"
@@ -12,7 +13,6 @@
 #include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/save/components.h"
-#include "persistence/save/local_save.h"
 
 namespace {
 

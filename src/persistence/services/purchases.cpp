@@ -5,6 +5,7 @@
 // it is finished only after the save that holds its rewards, and that save's flush also notes it as delivered.
 
 #include "core/catalog.h"
+#include "core/handover/local_save.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/key_value_store.h"
@@ -12,7 +13,6 @@
 #include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/save/components.h"
-#include "persistence/save/local_save.h"
 #include "persistence/services/components.h"
 #include "progression/rewards/shop/components.h"
 

@@ -10,7 +10,7 @@
 /// two.
 class Journal {
 public:
-    static constexpr std::uintmax_t fullSize = 256 * 1024;
+    static constexpr std::uintmax_t fullSize = std::uintmax_t{256} * 1024;
 
     Journal(std::filesystem::path file, const IClock& clock) : file(std::move(file)), clock(clock) {}
 

@@ -43,7 +43,7 @@ void LocalBackend::UpdateUserData(const UserData& changes, Reply<> reply) {
 void LocalBackend::WritePlayerEvent(const std::string& name, const std::optional<EventBody>& body,
                                     Reply<std::string> reply) {
     Serve(std::move(reply), [&] {
-        const std::string id = fmt::format("{:x}-{}", clock.Now().ticks, ++eventCount);
+        std::string id = fmt::format("{:x}-{}", clock.Now().ticks, ++eventCount);
         Json entry = {{"id", id}, {"player", LoggedInPlayer()}, {"name", name}};
         for (const auto& [key, value] : body.value_or(EventBody())) {
             entry["body"][key] = std::visit([](const auto& held) { return Json(held); }, value);

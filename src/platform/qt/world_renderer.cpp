@@ -186,8 +186,9 @@ private:
         upload.vertices.bind();
         upload.indices.bind();
         const auto point = [this](Attribute attribute, int count, GLenum type, std::size_t offset) {
+            // The buffer is bound, so the pointer stands for an offset into it.
             glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Mesh::Vertex),
-                                  reinterpret_cast<const void*>(offset));
+                                  reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         };
         point(Position, 3, GL_FLOAT, offsetof(Mesh::Vertex, position));
         point(Normal, 3, GL_FLOAT, offsetof(Mesh::Vertex, normal));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/config/localization.h"
+#include "core/helpers/component_target.h"
 #include "economy/trading/components.h"
 #include "engine/base/containers.h"
 #include "engine/base/math.h"
@@ -15,7 +16,6 @@
 #include "engine/ecs/component.h"
 #include "engine/text/text_key.h"
 #include "engine/time/date_time.h"
-#include "ui/framework/ecs_button.h"
 
 class EntityPreset;
 class Sprite;

@@ -3,7 +3,7 @@
 #include "core/mechanics/movement.h"
 #include "progression/rewards/components.h"
 #include "progression/visitors/components.h"
-#include "ui/framework/modal_view.h"
+#include "ui/framework/components.h"
 #include "ui/modals/components.h"
 
 void ShowBargeOffer(EntityHandle barge) {

@@ -2,6 +2,8 @@
 
 #include "engine/ecs/component.h"
 
+class EntityHandle;
+
 // Screens. A request goes on the entity that the screen is bound to, and stays there until it is served.
 
 TAG(ScreenShowRequest, Marks::UnSavableComponent);
@@ -23,6 +25,13 @@ struct ModalShowEvent {
     int id = 0;
 };
 COMPONENT(ModalShowEvent, Marks::EventComponent, id);
+
+inline namespace EcsEntityExtensions {
+
+/// Asks for the entity's modal, behind all that were asked for earlier.
+void ModalShow(EntityHandle entity);
+
+}  // namespace EcsEntityExtensions
 
 /// A request that waits for the open modal to go.
 struct ModalShowStackState {

@@ -32,13 +32,6 @@ private:
     TweenAnimations hideAnimations;
 };
 
-inline namespace EcsEntityExtensions {
-
-/// Asks for the entity's modal, behind all that were asked for earlier.
-void ModalShow(EntityHandle entity);
-
-}  // namespace EcsEntityExtensions
-
 /// Opens the modal of class `T` for each entity bound to it, whenever some entity carries `Event`.
 template <class T, class Event>
 class ShowModalOnEventSystem : public IRunSystem {

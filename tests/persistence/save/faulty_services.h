@@ -61,7 +61,7 @@ public:
 private:
     bool Is(Call call, Fault kind) const { return spoiled == call && fault == kind; }
 
-    void Later(int frames, std::function<void()> action) const {
+    void Later(int frames, const std::function<void()>& action) const {
         real.answers.Post(frames == 0 ? action : [=, this] { Later(frames - 1, action); });
     }
 

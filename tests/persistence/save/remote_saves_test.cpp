@@ -21,7 +21,7 @@ protected:
         Day() = day;
         Find("GlobalComponent").Get<TimeComponent>().gameTime = TimeSpan::FromHours(hours);
         driver.Quit();
-        const std::string text = Store().GetString("save");
+        std::string text = Store().GetString("save");
         PlantSave("");
         return text;
     }

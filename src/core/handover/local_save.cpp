@@ -1,4 +1,4 @@
-#include "persistence/save/local_save.h"
+#include "core/handover/local_save.h"
 
 #include "core/config/config.h"
 #include "engine/base/log.h"
