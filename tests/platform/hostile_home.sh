@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A home on a full disk, a home that is read-only, and a home that another game holds: each gets a clear message, and
 # the save that was there is kept. The disks are real: a small tmpfs, and a read-only bind mount, made in a mount
-# namespace of this test's own. Where no such namespace can be made the test is skipped. Usage: hostile_home.sh DRIVER
+# namespace of this test's own. Where no such namespace can be made the test is skipped. The full disk is played in
+# the window, whose pictures of the notice go to SHOTS if it is given. Usage: hostile_home.sh DRIVER [SHOTS]
 set -euo pipefail
 drive=$1
+shots=${2:-}
 
 if [[ ${HOSTILE_HOME_INSIDE:-} != 1 ]]; then
     for flags in -m -rm; do
@@ -17,6 +19,7 @@ fi
 
 work=$(mktemp -d)
 trap 'umount -l "$work/disk" "$work/frozen" 2>/dev/null || true; rm -rf "$work"' EXIT
+shots=${shots:-$work}
 
 fail() {
     echo "FAILED: $1"
@@ -40,11 +43,32 @@ play "$home" 'start\nplay 120 0.25\nquit\n' >/dev/null || fail "the game does no
 before=$(saved "$home")
 grep -q playingTime <<<"$before" || fail "the home holds no save"
 dd if=/dev/zero of="$work/disk/filler" bs=64k 2>/dev/null || true
-play "$home" 'start\nplay 60 0.25\naway 0\nrun 20\nquit\n' >/dev/null || fail "a full disk ends the game: $(tail -1 "$work/log")"
-grep -q "The save could not be stored on this device: .*disk is full" "$work/log" || fail "a full disk is not reported"
+# The player is told once, however many saves fail after the first.
+printf '%b' 'start\nplay 60 0.25\nexpect state SaveNoticeModal == shown\nexpect text SaveNoticeModal/titleText == Not saved\n' \
+    "shot $shots/save-notice-en.png\ntap SaveNoticeModal/okButton\nplay 60 0.25\naway 0\nrun 20\n" \
+    'expect state SaveNoticeModal == hidden\nquit\n' | "$drive" --window --home "$home" - >/dev/null 2>"$work/log" ||
+    fail "a full disk ends the game or is not told: $(tail -1 "$work/log")"
+grep -q "The save could not be stored on this device: .*disk is full" "$work/log" || fail "a full disk is not logged"
+[[ $(grep -c "could not be stored" "$work/log") -gt 2 ]] || fail "the saves were not tried again"
 [[ $(saved "$home") == "$before" ]] || fail "a full disk has cost the save"
+
+# Room comes back while the notice is open: it says so, and the progress since is saved.
+mkfifo "$work/disk-lines"
+"$drive" --window --language ru --home "$home" "$work/disk-lines" >"$work/told" 2>"$work/log" &
+game=$!
+exec 3>"$work/disk-lines"
+printf '%s\n' start 'play 30 0.25' 'state SaveNoticeModal' "shot $shots/save-notice-ru.png" >&3
+for _ in {1..600}; do
+    [[ -s $work/told ]] && break
+    sleep 0.1
+done
+[[ $(cat "$work/told") == shown ]] || fail "a full disk is not told in the second game: $(tail -1 "$work/log")"
 rm "$work/disk/filler"
-play "$home" 'start\nrun 20\nquit\n' >/dev/null || fail "the game does not start once there is room"
+printf '%s\n' 'run 11 0.25' 'expect text SaveNoticeModal/titleText == Снова сохранено' "shot $shots/saved-again-ru.png" \
+    'tap SaveNoticeModal/okButton' 'run 1' 'expect state SaveNoticeModal == hidden' quit >&3
+exec 3>&-
+wait "$game" || fail "the notice does not say that the game saves again: $(tail -1 "$work/log")"
+grep -q "The save is stored again" "$work/log" || fail "with room again, no save is stored"
 grep -q "Force save complete" "$work/log" || fail "with room again, the quit does not save"
 [[ $(saved "$home") != "$before" ]] || fail "with room again, the save is not replaced"
 

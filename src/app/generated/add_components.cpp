@@ -677,6 +677,9 @@ GetComponents(EntityHandle::Null, EntityObjectComponent());
 GetComponents(EntityHandle::Null, BuildingConfirmViewComponent());
 GetComponents(EntityHandle::Null, ExpansionViewComponent());
 GetComponents(EntityHandle::Null, SPViewComponent());
+GetComponents(EntityHandle::Null, SaveStoreNoticeComponent());
+GetComponents(EntityHandle::Null, SaveStoreFailedState());
+GetComponents(EntityHandle::Null, SaveStoreNoticeDueState());
 // End generation
 }
 };

@@ -672,6 +672,9 @@ static void List() {
 [[maybe_unused]] std::initializer_list<BuildingConfirmViewComponent> BuildingConfirmViewComponent;
 [[maybe_unused]] std::initializer_list<ExpansionViewComponent> ExpansionViewComponent;
 [[maybe_unused]] std::initializer_list<SPViewComponent> SPViewComponent;
+[[maybe_unused]] std::initializer_list<SaveStoreNoticeComponent> SaveStoreNoticeComponent;
+[[maybe_unused]] std::initializer_list<SaveStoreFailedState> SaveStoreFailedState;
+[[maybe_unused]] std::initializer_list<SaveStoreNoticeDueState> SaveStoreNoticeDueState;
 // End generation
 }
 };

@@ -674,6 +674,9 @@ system.RegisterOneFrame<EntityObjectComponent>();
 system.RegisterOneFrame<BuildingConfirmViewComponent>();
 system.RegisterOneFrame<ExpansionViewComponent>();
 system.RegisterOneFrame<SPViewComponent>();
+system.RegisterOneFrame<SaveStoreNoticeComponent>();
+system.RegisterOneFrame<SaveStoreFailedState>();
+system.RegisterOneFrame<SaveStoreNoticeDueState>();
 // End generation
 }
 };

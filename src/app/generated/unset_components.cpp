@@ -672,6 +672,9 @@ UnsetComponents(EntityHandle::Null, EntityObjectComponent());
 UnsetComponents(EntityHandle::Null, BuildingConfirmViewComponent());
 UnsetComponents(EntityHandle::Null, ExpansionViewComponent());
 UnsetComponents(EntityHandle::Null, SPViewComponent());
+UnsetComponents(EntityHandle::Null, SaveStoreNoticeComponent());
+UnsetComponents(EntityHandle::Null, SaveStoreFailedState());
+UnsetComponents(EntityHandle::Null, SaveStoreNoticeDueState());
 // End generation
 Fail("This listing is only there to be compiled");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,9 +9,12 @@
 
 class Engine;
 class IKeyValueStore;
+class RegionController;
 
 /// The save's entry in the key-value store. Every write goes through here, so that a damaged save is never replaced
-/// before its copy is safe. A store that fails is logged, and ends no game.
+/// before its copy is safe. A store that fails is logged, and ends no game: the region world's
+/// `SaveStoreNoticeComponent` entity carries `SaveStoreFailedState` from the first write that fails to the next one
+/// that succeeds, and the player is told once.
 class LocalSave {
 public:
     /// A further entry of the store, which must be durable exactly when the save is.
@@ -39,8 +43,12 @@ public:
 
 private:
     bool Commit(std::optional<std::string> newSave);
+    /// Null `failure`: the write succeeded.
+    void Report(const std::exception* failure);
     std::string KeyForCopy(const std::string& text) const;
 
+    Engine* engine = nullptr;
+    RegionController* region = nullptr;
     IKeyValueStore* store = nullptr;
     /// A damaged text whose copy the store has not taken yet.
     std::optional<std::string> uncopied;

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+/// What `IKeyValueStore::Flush` throws when the device has no room for the changes.
+class StoreFullError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Texts by key that outlive the process. Changes are visible at once, and durable from `Flush` on.
 class IKeyValueStore {
@@ -14,7 +21,8 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    /// Writes every change since the last flush, or none of them: when it throws, they are dropped.
+    /// Writes every change since the last flush, or none of them: when it throws, they are dropped. A full device
+    /// throws `StoreFullError`.
     virtual void Flush() = 0;
 
     bool HasKey(std::string_view key) const { return Find(key).has_value(); }

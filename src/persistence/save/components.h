@@ -86,6 +86,19 @@ TAG(SnapshotCreatorComponent, Marks::None);
 /// This save is chosen whatever its playing time.
 TAG(TargetSaveComponent, Marks::None);
 
+// How the device's store fares
+
+/// On the one entity that hears of it, which the first write that fails makes.
+TAG(SaveStoreNoticeComponent, Marks::UnSavableComponent);
+/// Since the last write that succeeded, every write has failed. `full`: for want of room.
+struct SaveStoreFailedState {
+    bool full = false;
+};
+COMPONENT(SaveStoreFailedState, Marks::UnSavableComponent, full);
+/// The player is yet to hear of it. The notice takes this away when it asks to open, so a failure is told once,
+/// however many writes fail after it.
+TAG(SaveStoreNoticeDueState, Marks::UnSavableComponent);
+
 // The backend
 
 /// No system acts on it: the save is uploaded at the start only.

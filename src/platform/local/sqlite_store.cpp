@@ -18,6 +18,7 @@ public:
 
     /// The statements here are fixed, so a plain error can only mean a table or a format that is not ours.
     bool MeansDamagedFile() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+    bool MeansFullDevice() const { return code == SQLITE_FULL; }
 
 private:
     int code;
@@ -123,9 +124,10 @@ void SqliteStore::Flush() {
             }
         }
         Statement(database.get(), "COMMIT").Step();
-    } catch (const SqliteError&) {
+    } catch (const SqliteError& error) {
         // It fails harmlessly when the error has ended the transaction already.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (error.MeansFullDevice()) throw StoreFullError(error.what());
         throw;
     }
     for (auto& [key, text] : written) {

@@ -3,6 +3,10 @@
 #include <QQmlContext>
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -30,6 +34,14 @@ SkinHost::SkinHost(Engine& engine, QQuickItem& stage) : engine(engine), stage(st
     connect(&qml, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) Report(warning.toString().toStdString());
     });
+    // Opening a skin draws its pictures and lays out its texts. What that frees lies scattered over the heap in small
+    // pieces, which the C library keeps from the system unless it is asked; so it is asked once the skin stands.
+    constexpr int settleMilliseconds = 1000;
+    settled.setSingleShot(true);
+    settled.setInterval(settleMilliseconds);
+#if defined(__GLIBC__)
+    connect(&settled, &QTimer::timeout, this, [] { malloc_trim(0); });
+#endif
 }
 
 SkinHost::~SkinHost() = default;
@@ -96,6 +108,7 @@ void SkinHost::SetPixelScale(qreal scale) {
 }
 
 std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
+    if (!settled.isActive()) settled.start();
     QQmlComponent component(&qml, SkinUrl(canvas.skin));
     std::unique_ptr<QObject> made(component.isReady() ? component.beginCreate(qml.rootContext()) : nullptr);
     auto* root = qobject_cast<ControlItem*>(made.get());

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <map>
@@ -71,4 +72,6 @@ private:
     QQmlEngine qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
     std::map<const Canvas*, Layer> layers;
+    /// Runs a while after a skin is made, when the work of opening it has been freed.
+    QTimer settled;
 };

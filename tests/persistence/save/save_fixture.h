@@ -25,7 +25,7 @@ private:
     std::promise<void> release;
 };
 
-/// A store whose disk can be made to refuse every flush.
+/// A store whose disk can be made to refuse every flush, for want of room or otherwise.
 class FailingStore final : public IKeyValueStore {
 public:
     std::optional<std::string> Find(std::string_view key) const override {
@@ -36,14 +36,14 @@ public:
     void DeleteKey(std::string_view key) override { visible.erase(std::string(key)); }
     void DeleteAll() override { visible.clear(); }
     void Flush() override {
-        if (diskIsFull) {
-            visible = durable;
-            throw std::runtime_error("the disk is full");
-        }
+        if (diskIsFull || diskFails) visible = durable;
+        if (diskIsFull) throw StoreFullError("the disk is full");
+        if (diskFails) throw std::runtime_error("input/output error");
         durable = visible;
     }
 
     bool diskIsFull = false;
+    bool diskFails = false;
     std::map<std::string, std::string, std::less<>> visible;
     std::map<std::string, std::string, std::less<>> durable;
 };

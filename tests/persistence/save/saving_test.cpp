@@ -193,6 +193,49 @@ TEST_F(Saving, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
     EXPECT_THAT(log.Text(), HasSubstr("[SAVE] Force save complete"));
 }
 
+// However many writes fail, the player is told once; the next write that succeeds says so, and nothing is lost.
+TEST_F(Saving, AFailingStoreIsToldOnceAndItsRecoveryToo) {
+    UseFailingStore();
+    const struct {
+        bool FailingStore::*fault;
+        std::string text;
+    } cases[] = {{&FailingStore::diskIsFull, "Your device is full, so the game cannot save."},
+                 {&FailingStore::diskFails, "Your device would not store the save."}};
+    for (const auto& [fault, text] : cases) {
+        SCOPED_TRACE(text);
+        Script("start\naway 0");
+        const std::string old = failing.durable.at("save");
+        const CapturedLog log;
+        failing.*fault = true;
+        Day() = 30;
+        Script("run 11 0.25");
+        EXPECT_EQ(Script("state SaveNoticeModal"), "shown");
+        EXPECT_EQ(Script("text SaveNoticeModal/titleText"), "Not saved");
+        EXPECT_THAT(Script("text SaveNoticeModal/messageText"), HasSubstr(text));
+        Script("tap SaveNoticeModal/okButton\nrun 31 0.25\naway 0");
+        EXPECT_EQ(Script("state SaveNoticeModal"), "hidden");
+        EXPECT_EQ(failing.durable.at("save"), old);
+
+        // Room comes back while a second notice is open.
+        Script("run 11 0.25");
+        failing.*fault = false;
+        EXPECT_EQ(Script("state SaveNoticeModal"), "hidden") << "a second notice needs a save that succeeded between";
+        Script("away 0");
+        failing.*fault = true;
+        Script("run 11 0.25");
+        EXPECT_EQ(Script("state SaveNoticeModal"), "shown");
+        failing.*fault = false;
+        Script("run 11 0.25");
+        EXPECT_EQ(Script("text SaveNoticeModal/titleText"), "Saved again");
+        EXPECT_EQ(Script("state SaveNoticeModal"), "shown");
+        Script("tap SaveNoticeModal/okButton\nrun 1");
+        EXPECT_EQ(Script("state SaveNoticeModal"), "hidden");
+        EXPECT_EQ(DayAfterKill(), 30);
+        EXPECT_EQ(Script("count SaveStoreFailedState"), "0");
+        Script("quit");
+    }
+}
+
 TEST_F(Saving, APauseHandsItsSnapshotToTheGlobalWorld) {
     driver.Start();
     Find("ApplicationStateListenerComponent").Set<ApplicationPauseStartEvent>();
