@@ -29,8 +29,13 @@ void ControlItem::BindAsRoot(SceneObject& canvasObject) {
     Bind(&canvasObject);
 }
 
+void ControlItem::componentComplete() {
+    QQuickItem::componentComplete();
+    complete = true;
+}
+
 void ControlItem::Sync() {
-    if (!WantsTarget()) return;
+    if (!complete || !WantsTarget()) return;
     if (!isRoot) {
         if (!scope) scope = FindScope();
         live = scope && scope->live;
@@ -103,7 +108,9 @@ void ControlItem::SyncPlacement() {
 }
 
 void ControlItem::SyncContent() {
-    Change(count, static_cast<int>(target->Children().size()), &ControlItem::countChanged);
+    const int rows = static_cast<int>(target->Children().size());
+    const int step = host->RowsPerFrame();
+    Change(count, step > 0 && rows > count ? std::min(rows, count + step) : rows, &ControlItem::countChanged);
     if (behaviours.text && sourceText != behaviours.text->text) {
         sourceText = behaviours.text->text;
         Change(text, QString::fromStdString(sourceText), &ControlItem::textChanged);

@@ -83,6 +83,7 @@ private:
     };
 
     void classBegin() override;
+    void componentComplete() override;
     bool WantsTarget() const { return isRoot || child >= 0 || !control.isEmpty(); }
     ControlItem* FindScope() const;
     SceneObject* FindTarget() const;
@@ -122,6 +123,8 @@ private:
     qreal zoom = 1;
     qreal turn = 0;
     int count = 0;
+    /// Until its properties are all set, an item could take the wrong scope and keep it.
+    bool complete = false;
     QString text;
     QString sprite;
     QColor tint = Qt::white;

@@ -117,6 +117,7 @@ void GameWindow::SetEngine(Engine* shown) {
     engine = shown;
     if (!engine) return;
     skins = std::make_unique<SkinHost>(*engine, *stage);
+    skins->SpreadLoading(spreadSkinLoading);
     setTitle(skins->phrase("game.title"));
     setIcon(QPixmap::fromImage(IconProvider(engine->assets.Folder() / "icons").requestImage("app", nullptr, {})));
     FitStage();

@@ -24,6 +24,8 @@ public:
     void SetEngine(Engine* shown);
     /// Brings the interface up to date with the game and asks for a repaint.
     void Sync();
+    /// For a player: screens are made over several frames rather than in one (see `SkinHost::SpreadLoading`).
+    void SpreadSkinLoading() { spreadSkinLoading = true; }
 
     SkinHost& Skins() const { return *skins; }
     QQuickItem& Stage() const { return *stage; }
@@ -35,6 +37,7 @@ private:
     void DrawWorld();
 
     Engine* engine = nullptr;
+    bool spreadSkinLoading = false;
     QQuickItem* stage;
     std::unique_ptr<SkinHost> skins;
     std::unique_ptr<WorldRenderer> renderer;

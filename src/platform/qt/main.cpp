@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
     platform.links.browser = OpenInBrowser;
 
     GameWindow window;
+    window.SpreadSkinLoading();
     // The developer overlay's reset asks for a new game on the same home.
     for (bool again = true; again;) {
         Game game(platform.services, FindDataFolder());

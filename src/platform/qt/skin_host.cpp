@@ -31,6 +31,7 @@ SkinHost::SkinHost(Engine& engine, QQuickItem& stage) : engine(engine), stage(st
     qml.rootContext()->setContextProperty("Host", this);
     qml.addImageProvider("icon", new IconProvider(engine.assets.Folder() / "icons"));
     qml.setOutputWarningsToStandardError(false);
+    qml.setIncubationController(&slices);
     connect(&qml, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) Report(warning.toString().toStdString());
     });
@@ -86,12 +87,20 @@ QRectF SkinHost::placeOf(const QString& path) const {
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     std::erase_if(layers, [](const auto& layer) { return !layer.second.canvas; });
+    std::erase_if(making, [](const auto& made) {
+        if (made.second->Target()) return false;
+        if (made.second->isReady()) delete made.second->object();
+        return true;
+    });
+    if (slices.incubatingObjectCount() > 0) slices.Give();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         if (!canvas || canvas->skin.empty()) continue;
         auto layer = layers.find(canvas.Get());
         if (layer == layers.end()) {
             if (RootAlpha(canvas->object) == 0) continue;
-            layer = layers.emplace(canvas.Get(), Layer{canvas, Load(*canvas)}).first;
+            std::unique_ptr<ControlItem> root = spreadLoading ? LoadInSlices(*canvas) : Load(*canvas);
+            if (!root && making.contains(canvas.Get())) continue;
+            layer = layers.emplace(canvas.Get(), Layer{canvas, std::move(root)}).first;
         }
         if (layer->second.root) Place(*canvas, *layer->second.root);
     }
@@ -107,6 +116,37 @@ void SkinHost::SetPixelScale(qreal scale) {
     if (std::exchange(pixelScale, scale) != scale) Q_EMIT pixelScaleChanged();
 }
 
+void SkinHost::Prepare(Canvas& canvas, ControlItem& root) {
+    root.BindAsRoot(canvas.object);
+    Place(canvas, root);
+}
+
+// Off the stage until it stands, so that no half-made skin is drawn.
+void SkinHost::Making::setInitialState(QObject* made) {
+    if (auto* root = qobject_cast<ControlItem*>(made); root && canvas) host.Prepare(*canvas, *root);
+}
+
+std::unique_ptr<ControlItem> SkinHost::LoadInSlices(Canvas& canvas) {
+    const auto compiledSkin = compiled.find(canvas.skin);
+    if (compiledSkin == compiled.end() || !compiledSkin->second->isReady()) return Load(canvas);
+    auto& incubation = making[&canvas];
+    if (!incubation) {
+        if (!settled.isActive()) settled.start();
+        incubation = std::make_unique<Making>(*this, canvas);
+        compiledSkin->second->create(*incubation, qml.rootContext());
+    }
+    if (incubation->isLoading()) return nullptr;
+    const std::unique_ptr<Making> done = std::move(making.extract(&canvas).mapped());
+    auto* root = qobject_cast<ControlItem*>(done->object());
+    if (done->isReady() && root) {
+        root->setParentItem(&stage);
+        return std::unique_ptr<ControlItem>(root);
+    }
+    delete done->object();
+    Report(fmt::format("the skin {} does not load as a Group", canvas.skin));
+    return nullptr;
+}
+
 std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
     if (!settled.isActive()) settled.start();
     QQmlComponent component(&qml, SkinUrl(canvas.skin));
@@ -114,8 +154,7 @@ std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
     auto* root = qobject_cast<ControlItem*>(made.get());
     if (root) {
         root->setParentItem(&stage);
-        root->BindAsRoot(canvas.object);
-        Place(canvas, *root);
+        Prepare(canvas, *root);
     }
     if (made) component.completeCreate();
     if (root) return std::unique_ptr<ControlItem>(static_cast<ControlItem*>(made.release()));

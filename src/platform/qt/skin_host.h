@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QTimer>
 #include <exception>
 #include <functional>
@@ -32,6 +33,12 @@ public:
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();
+    /// Whether a skin is made over several frames, a slice of each, and a list's rows a few a frame, so that opening
+    /// a screen never holds a frame up for long; a skin is shown from the frame in which it stands. Otherwise both are
+    /// made whole in the frame that wants them, as scripts that tap at once expect.
+    void SpreadLoading(bool spread) { spreadLoading = spread; }
+    /// How many rows a list may gain in one frame; 0 for all at once.
+    int RowsPerFrame() const { return spreadLoading ? rowsPerFrame : 0; }
     void SetPixelScale(qreal scale);
 
     /// The shown item through which the player presses that object's button, or null.
@@ -57,8 +64,35 @@ private:
         std::unique_ptr<ControlItem> root;
     };
 
+    /// A skin being made a slice at a time, off the stage until it stands.
+    class Making final : public QQmlIncubator {
+    public:
+        Making(SkinHost& host, Canvas& canvas) : QQmlIncubator(Asynchronous), host(host), canvas(&canvas) {}
+        Ref<Canvas> Target() const { return canvas; }
+
+    private:
+        void setInitialState(QObject* made) override;
+
+        SkinHost& host;
+        Ref<Canvas> canvas;
+    };
+
+    /// Gives the skins being made their slice of each frame.
+    class Slices final : public QQmlIncubationController {
+    public:
+        void Give() { incubateFor(sliceMilliseconds); }
+
+    private:
+        static constexpr int sliceMilliseconds = 4;
+    };
+
+    static constexpr int rowsPerFrame = 2;
+
     QQuickItem* StagePointer() const { return &stage; }
     std::unique_ptr<ControlItem> Load(Canvas& canvas);
+    /// Null while the skin is being made, and for one that does not load.
+    std::unique_ptr<ControlItem> LoadInSlices(Canvas& canvas);
+    void Prepare(Canvas& canvas, ControlItem& root);
     void CompileAhead();
     void Place(const Canvas& canvas, ControlItem& root) const;
 
@@ -72,6 +106,9 @@ private:
     QQmlEngine qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
     std::map<const Canvas*, Layer> layers;
+    bool spreadLoading = false;
+    Slices slices;
+    std::map<const Canvas*, std::unique_ptr<Making>> making;
     /// Runs a while after a skin is made, when the work of opening it has been freed.
     QTimer settled;
 };
