@@ -5,6 +5,7 @@
 #include "core/handover/components.h"
 #include "core/handover/local_save.h"
 #include "core/mechanics/service_state.h"
+#include "core/worlds/controllers.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/reflect/walker.h"
@@ -163,7 +164,22 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// A source without both keys would be left out of the download, and the loading would wait for it for ever.
+void CheckBackendSources(const Assets& /*assets*/, const Scene& scene) {
+    const EntitiesPresetsContainer& container = *scene.FindBehaviour<GlobalController>()->presetsContainer;
+    for (const EntityPreset* preset : container.GetEntityPresetByComponent<BackendSaveComponent>(container.Presets())) {
+        if (!preset->HasComponent<SaveKeyComponent>() || !preset->HasComponent<BackendMainKeyComponent>()) {
+            preset->FailData("a BackendSaveComponent needs a SaveKeyComponent and a BackendMainKeyComponent");
+        }
+    }
+}
+
+}  // namespace
+
 void RegisterBackendSave(Catalog& catalog) {
+    catalog.dataChecks.push_back(CheckBackendSources);
     SystemRegistry& systems = catalog.systems;
     constexpr auto group = GlobalSystemGroupType::LoadingSystem;
     systems.Add<BackendLogInInitSystem>(GlobalSystemGroupType::Default);

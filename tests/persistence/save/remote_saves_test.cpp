@@ -88,6 +88,19 @@ TEST_F(RemoteSaves, TheCloudDoesNotUndoWhatWasSavedWhileTheGameClockStoodStill) 
     EXPECT_EQ(DayAfterKill(), local);
 }
 
+// A backend source without both keys was left out of the download, and the loading screen waited for it for ever.
+TEST_F(RemoteSaves, ABackendSourceWithoutBothKeysStopsTheStartWithAMessage) {
+    for (const char* keys :
+         {R"("SaveKeyComponent": { "key": "save" })", R"("BackendMainKeyComponent": { "key": "isMainSave" })"}) {
+        WriteData("presets/global/save-remote.json",
+                  fmt::format(R"({{ "backendSaveSource": {{ "autoInit": true, "components": {{
+                      "BackendSaveComponent": {{}}, {}, "SaveLoadingState": {{}} }} }} }})",
+                              keys));
+        EXPECT_FAILS_WITH(driver.Start(),
+                          "a BackendSaveComponent needs a SaveKeyComponent and a BackendMainKeyComponent");
+    }
+}
+
 TEST_F(RemoteSaves, AFlaggedBackendSaveWinsExactlyOnce) {
     const std::string flagged = MakeSave(backend, 1), longer = MakeSave(local, 9);
     EXPECT_EQ(InBackend("save"), "empty save");
