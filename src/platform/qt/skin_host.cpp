@@ -1,6 +1,7 @@
 #include "platform/qt/skin_host.h"
 
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -40,9 +41,12 @@ SkinHost::SkinHost(Engine& engine, QQuickItem& stage) : engine(engine), stage(st
     constexpr int settleMilliseconds = 1000;
     settled.setSingleShot(true);
     settled.setInterval(settleMilliseconds);
+    connect(&settled, &QTimer::timeout, this, [this] {
+        if (QQuickWindow* window = this->stage.window()) window->releaseResources();
 #if defined(__GLIBC__)
-    connect(&settled, &QTimer::timeout, this, [] { malloc_trim(0); });
+        malloc_trim(0);
 #endif
+    });
 }
 
 SkinHost::~SkinHost() = default;
@@ -95,14 +99,24 @@ void SkinHost::Sync() {
     if (slices.incubatingObjectCount() > 0) slices.Give();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         if (!canvas || canvas->skin.empty()) continue;
+        const bool seen = RootAlpha(canvas->object) > 0;
         auto layer = layers.find(canvas.Get());
         if (layer == layers.end()) {
-            if (RootAlpha(canvas->object) == 0) continue;
+            if (!seen) continue;
             std::unique_ptr<ControlItem> root = spreadLoading ? LoadInSlices(*canvas) : Load(*canvas);
             if (!root && making.contains(canvas.Get())) continue;
             layer = layers.emplace(canvas.Get(), Layer{canvas, std::move(root)}).first;
         }
-        if (layer->second.root) Place(*canvas, *layer->second.root);
+        Layer& shown = layer->second;
+        const double now = engine.time.unscaledTime;
+        if (seen) shown.hiddenSince.reset();
+        if (!seen && !shown.hiddenSince) shown.hiddenSince = now;
+        if (shown.hiddenSince && now - *shown.hiddenSince > releaseAfterSeconds) {
+            layers.erase(layer);
+            if (!settled.isActive()) settled.start();
+            continue;
+        }
+        if (shown.root) Place(*canvas, *shown.root);
     }
     // By index, because lists make new items as they learn their counts; those are synchronised in this same round.
     for (std::size_t index = 0; index < items.size(); ++index) {

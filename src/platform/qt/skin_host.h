@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "platform/qt/control_item.h"
@@ -62,6 +63,8 @@ private:
     struct Layer {
         Ref<Canvas> canvas;
         std::unique_ptr<ControlItem> root;
+        /// On the game's clock, unscaled: since when the canvas has not been seen.
+        std::optional<double> hiddenSince;
     };
 
     /// A skin being made a slice at a time, off the stage until it stands.
@@ -87,6 +90,9 @@ private:
     };
 
     static constexpr int rowsPerFrame = 2;
+    /// A skin out of sight this many seconds is let go, and made again when it is next seen: a closed screen then
+    /// costs no memory, and one that is closed and opened again at once is not made twice.
+    static constexpr double releaseAfterSeconds = 2;
 
     QQuickItem* StagePointer() const { return &stage; }
     std::unique_ptr<ControlItem> Load(Canvas& canvas);
