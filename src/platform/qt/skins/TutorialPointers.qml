@@ -23,8 +23,10 @@ Group {
         readonly property bool found: place.width > 0
         readonly property bool leads: found && root.lead === child
         readonly property point middle: Qt.point(place.x + place.width / 2, place.y + place.height / 2)
-        // From the left at the right edge, where a button has neighbours above it; from below near the top.
-        readonly property bool fromLeft: middle.x > root.width * 0.62 && place.width < root.width / 2
+        // From the left at the right edge, where a button has neighbours above it, and beside a wide button, whose
+        // caption or price stands above it; from below near the top.
+        readonly property bool wide: place.width > root.width * 0.4 && place.x >= 64
+        readonly property bool fromLeft: (middle.x > root.width * 0.62 && place.width < root.width / 2) || wide
         readonly property bool fromBelow: !fromLeft && place.y < Theme.topBar + 90
 
         function look() { place = Host.placeOf(aim.text) }
