@@ -5,6 +5,26 @@
 
 #include "platform/qt/skin_host.h"
 
+void RowModel::Resize(int count) {
+    if (count > rows) {
+        beginInsertRows({}, rows, count - 1);
+        rows = count;
+        endInsertRows();
+    } else if (count < rows) {
+        beginRemoveRows({}, count, rows - 1);
+        rows = count;
+        endRemoveRows();
+    }
+}
+
+QAbstractListModel* ControlItem::Rows() {
+    if (!rowModel) {
+        rowModel = new RowModel(this);
+        rowModel->Resize(count);
+    }
+    return rowModel;
+}
+
 void ControlItem::classBegin() {
     QQuickItem::classBegin();
     host = &SkinHost::Of(*this);
@@ -35,7 +55,12 @@ void ControlItem::componentComplete() {
 }
 
 void ControlItem::Sync() {
-    if (!complete || !WantsTarget()) return;
+    if (!complete) return;
+    // A row that its list has let go loses its index on the way out, and with it its place among the scopes.
+    if (!WantsTarget()) {
+        live = false;
+        return;
+    }
     if (!isRoot) {
         if (!scope) scope = FindScope();
         live = scope && scope->live;
@@ -111,6 +136,7 @@ void ControlItem::SyncContent() {
     const int rows = static_cast<int>(target->Children().size());
     const int step = host->RowsPerFrame();
     Change(count, step > 0 && rows > count ? std::min(rows, count + step) : rows, &ControlItem::countChanged);
+    if (rowModel) rowModel->Resize(count);
     if (behaviours.text && sourceText != behaviours.text->text) {
         sourceText = behaviours.text->text;
         Change(text, QString::fromStdString(sourceText), &ControlItem::textChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
@@ -7,6 +8,21 @@
 #include "engine/controls/controls.h"
 
 class SkinHost;
+
+/// A model of `count` rows with nothing in them, for a Repeater over a list's children. Unlike the number itself,
+/// which makes a Repeater build every row again whenever it changes, rows are added and taken away at the end.
+class RowModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void Resize(int count);
+
+private:
+    int rows = 0;
+};
 
 /// The one bridge between the game and its skins: an item that mirrors one scene object, whatever controls that has.
 ///
@@ -26,6 +42,8 @@ class ControlItem : public QQuickItem {
     Q_PROPERTY(qreal zoom MEMBER zoom NOTIFY zoomChanged)
     Q_PROPERTY(qreal turn MEMBER turn NOTIFY turnChanged)
     Q_PROPERTY(int count MEMBER count NOTIFY countChanged)
+    /// The same number as a model, for a Repeater: `model: list.rowModel`.
+    Q_PROPERTY(QAbstractListModel* rowModel READ Rows CONSTANT)
     Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
     Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY tintChanged)
@@ -91,6 +109,7 @@ private:
     void SyncPlacement();
     void SyncContent();
     void Measure() const;
+    QAbstractListModel* Rows();
 
     template <class T>
     void Change(T& property, const std::type_identity_t<T>& value, void (ControlItem::*changed)()) {
@@ -123,6 +142,8 @@ private:
     qreal zoom = 1;
     qreal turn = 0;
     int count = 0;
+    /// Made when a skin first asks for it.
+    RowModel* rowModel = nullptr;
     /// Until its properties are all set, an item could take the wrong scope and keep it.
     bool complete = false;
     QString text;

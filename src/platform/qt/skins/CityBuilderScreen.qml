@@ -24,7 +24,7 @@ Sheet {
             anchors.fill: parent
             control: "items"
 
-            Scroller { anchors.fill: parent; Repeater { model: items.count; delegate: page.card } }
+            Scroller { anchors.fill: parent; Repeater { model: items.rowModel; delegate: page.card } }
         }
     }
 

@@ -28,7 +28,7 @@ Sheet {
             spacing: 8
 
             Repeater {
-                model: list.count
+                model: list.rowModel
 
                 RewardTile {
                     child: index

@@ -28,7 +28,7 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
-            Repeater { model: rewards.count; RewardTile { child: index; named: true } }
+            Repeater { model: rewards.rowModel; RewardTile { child: index; named: true } }
         }
     }
 

@@ -26,7 +26,7 @@ Sheet {
                 spacing: Theme.gap
 
                 Repeater {
-                    model: days.count
+                    model: days.rowModel
 
                     Card {
                         id: day

@@ -64,7 +64,7 @@ Group {
                         spacing: Theme.gap
 
                         Repeater {
-                            model: boostList.count
+                            model: boostList.rowModel
 
                             Pressable {
                                 id: boost

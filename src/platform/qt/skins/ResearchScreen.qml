@@ -150,7 +150,7 @@ Sheet {
 
                 spacing: Theme.gap
 
-                Repeater { model: cargo.count; Track { child: index; width: cargo.width } }
+                Repeater { model: cargo.rowModel; Track { child: index; width: cargo.width } }
             }
         }
     }

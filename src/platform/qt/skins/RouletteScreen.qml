@@ -31,7 +31,7 @@ Sheet {
                 control: "rewards"
 
                 Repeater {
-                    model: sectors.count
+                    model: sectors.rowModel
 
                     Item {
                         anchors.fill: parent

@@ -142,7 +142,7 @@ Dialog {
 
                     spacing: Theme.gap
 
-                    Repeater { model: list.count; Entry { child: index; width: list.width - 4 } }
+                    Repeater { model: list.rowModel; Entry { child: index; width: list.width - 4 } }
                 }
             }
         }

@@ -29,7 +29,7 @@ Dialog {
             rowSpacing: Theme.gap + 14
 
             Repeater {
-                model: offers.count
+                model: offers.rowModel
 
                 Pressable {
                     id: slot

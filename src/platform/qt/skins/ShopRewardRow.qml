@@ -21,7 +21,7 @@ Group {
         spacing: root.spacing
 
         Repeater {
-            model: root.count
+            model: root.rowModel
 
             RewardTile { child: index; width: root.tileWidth; height: root.tileHeight; named: root.named }
         }

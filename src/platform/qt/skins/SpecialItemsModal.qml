@@ -17,7 +17,7 @@ Dialog {
             spacing: Theme.gap
 
             Repeater {
-                model: list.count
+                model: list.rowModel
 
                 Card {
                     child: index

@@ -116,7 +116,7 @@ Sheet {
 
                 spacing: Theme.gap
 
-                Repeater { model: buffs.count; Buff { child: index; width: buffs.width } }
+                Repeater { model: buffs.rowModel; Buff { child: index; width: buffs.width } }
             }
         }
     }

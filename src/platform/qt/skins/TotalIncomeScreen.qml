@@ -39,7 +39,7 @@ Sheet {
             spacing: 7
 
             Repeater {
-                model: rows.count
+                model: rows.rowModel
 
                 Card {
                     width: (rows.width - grid.spacing) / 2

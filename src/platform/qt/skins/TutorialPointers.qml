@@ -81,5 +81,5 @@ Group {
         }
     }
 
-    Repeater { id: pointers; model: root.count; Pointer { child: index } }
+    Repeater { id: pointers; model: root.rowModel; Pointer { child: index } }
 }

@@ -4,7 +4,7 @@ import TenCities
 // The base of the kit and the root of every skin. With `control` or `child` it appears, fades and moves with that
 // scene object, and the items inside it look their controls up from there. To repeat over a ChildList:
 //
-//     Group { id: list; control: "rewards"; Row { Repeater { model: list.count; Card { child: index } } } }
+//     Group { id: list; control: "rewards"; Row { Repeater { model: list.rowModel; Card { child: index } } } }
 ControlItem {
     id: group
 
