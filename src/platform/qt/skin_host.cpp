@@ -36,13 +36,16 @@ SkinHost::SkinHost(Engine& engine, QQuickItem& stage) : engine(engine), stage(st
     connect(&qml, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) Report(warning.toString().toStdString());
     });
-    // Opening a skin draws its pictures and lays out its texts. What that frees lies scattered over the heap in small
-    // pieces, which the C library keeps from the system unless it is asked; so it is asked once the skin stands.
+    // Opening a skin draws its pictures and lays out its texts, and the renderer keeps what it made for them. What that
+    // frees lies scattered over the heap in small pieces, which the C library keeps from the system unless it is
+    // asked; so it is asked once the skins have been still for a second, and the renderer too once a screen has gone.
     constexpr int settleMilliseconds = 1000;
     settled.setSingleShot(true);
     settled.setInterval(settleMilliseconds);
     connect(&settled, &QTimer::timeout, this, [this] {
-        if (QQuickWindow* window = this->stage.window()) window->releaseResources();
+        // Not for labels, which come and go as the view moves: the renderer would only make the same again.
+        QQuickWindow* window = this->stage.window();
+        if (std::exchange(screenLetGo, false) && window) window->releaseResources();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
@@ -90,6 +93,8 @@ QRectF SkinHost::placeOf(const QString& path) const {
 
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    std::erase(items, nullptr);
+    const std::size_t itemsBefore = items.size();
     std::erase_if(layers, [](const auto& layer) { return !layer.second.canvas; });
     std::erase_if(making, [](const auto& made) {
         if (made.second->Target()) return false;
@@ -104,7 +109,7 @@ void SkinHost::Sync() {
         if (layer == layers.end()) {
             if (!seen) continue;
             std::unique_ptr<ControlItem> root = spreadLoading ? LoadInSlices(*canvas) : Load(*canvas);
-            if (!root && making.contains(canvas.Get())) continue;
+            if (!root && Waits(*canvas)) continue;
             layer = layers.emplace(canvas.Get(), Layer{canvas, std::move(root)}).first;
         }
         Layer& shown = layer->second;
@@ -112,8 +117,8 @@ void SkinHost::Sync() {
         if (seen) shown.hiddenSince.reset();
         if (!seen && !shown.hiddenSince) shown.hiddenSince = now;
         if (shown.hiddenSince && now - *shown.hiddenSince > releaseAfterSeconds) {
+            screenLetGo = screenLetGo || !canvas->worldSpace;
             layers.erase(layer);
-            if (!settled.isActive()) settled.start();
             continue;
         }
         if (shown.root) Place(*canvas, *shown.root);
@@ -123,7 +128,10 @@ void SkinHost::Sync() {
         if (items[index]) items[index]->Sync();
     }
     std::erase(items, nullptr);
-    if (compiled.empty()) CompileAhead();
+    // Items made or gone: the heap and the renderer are tidied once all has been still for a while, so that the
+    // work of tidying never falls in a frame that is busy already.
+    if (items.size() != itemsBefore || !making.empty()) settled.start();
+    if (!std::exchange(compiledAhead, true)) CompileAhead();
 }
 
 void SkinHost::SetPixelScale(qreal scale) {
@@ -141,13 +149,13 @@ void SkinHost::Making::setInitialState(QObject* made) {
 }
 
 std::unique_ptr<ControlItem> SkinHost::LoadInSlices(Canvas& canvas) {
-    const auto compiledSkin = compiled.find(canvas.skin);
-    if (compiledSkin == compiled.end() || !compiledSkin->second->isReady()) return Load(canvas);
+    QQmlComponent& component = Compiled(canvas.skin);
+    if (component.isLoading()) return nullptr;
+    if (!component.isReady()) return Load(canvas);  // Which says why.
     auto& incubation = making[&canvas];
     if (!incubation) {
-        if (!settled.isActive()) settled.start();
         incubation = std::make_unique<Making>(*this, canvas);
-        compiledSkin->second->create(*incubation, qml.rootContext());
+        component.create(*incubation, qml.rootContext());
     }
     if (incubation->isLoading()) return nullptr;
     const std::unique_ptr<Making> done = std::move(making.extract(&canvas).mapped());
@@ -162,7 +170,6 @@ std::unique_ptr<ControlItem> SkinHost::LoadInSlices(Canvas& canvas) {
 }
 
 std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
-    if (!settled.isActive()) settled.start();
     QQmlComponent component(&qml, SkinUrl(canvas.skin));
     std::unique_ptr<QObject> made(component.isReady() ? component.beginCreate(qml.rootContext()) : nullptr);
     auto* root = qobject_cast<ControlItem*>(made.get());
@@ -176,12 +183,22 @@ std::unique_ptr<ControlItem> SkinHost::Load(Canvas& canvas) {
     return nullptr;
 }
 
-/// On Qt's loader thread, behind the loading screen, so that opening a screen need only make its items.
+bool SkinHost::Waits(const Canvas& canvas) const {
+    const auto component = compiled.find(canvas.skin);
+    return making.contains(&canvas) || (component != compiled.end() && component->second->isLoading());
+}
+
+/// On Qt's loader thread, so that making a skin need only make its items.
+QQmlComponent& SkinHost::Compiled(const std::string& skin) {
+    std::unique_ptr<QQmlComponent>& component = compiled[skin];
+    if (!component) component = std::make_unique<QQmlComponent>(&qml, SkinUrl(skin), QQmlComponent::Asynchronous);
+    return *component;
+}
+
+/// Behind the loading screen, the skins of every canvas that the game has made so far.
 void SkinHost::CompileAhead() {
     for (const Ref<Canvas>& canvas : Canvas::All()) {
-        if (!canvas || canvas->skin.empty() || compiled.contains(canvas->skin)) continue;
-        compiled[canvas->skin] =
-            std::make_unique<QQmlComponent>(&qml, SkinUrl(canvas->skin), QQmlComponent::Asynchronous);
+        if (canvas && !canvas->skin.empty()) Compiled(canvas->skin);
     }
 }
 

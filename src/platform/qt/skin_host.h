@@ -96,9 +96,12 @@ private:
 
     QQuickItem* StagePointer() const { return &stage; }
     std::unique_ptr<ControlItem> Load(Canvas& canvas);
-    /// Null while the skin is being made, and for one that does not load.
+    /// Null while the skin is being compiled or made, and for one that does not load.
     std::unique_ptr<ControlItem> LoadInSlices(Canvas& canvas);
     void Prepare(Canvas& canvas, ControlItem& root);
+    /// Whether the canvas's skin is still being compiled or made, so that it is only not there yet.
+    bool Waits(const Canvas& canvas) const;
+    QQmlComponent& Compiled(const std::string& skin);
     void CompileAhead();
     void Place(const Canvas& canvas, ControlItem& root) const;
 
@@ -111,10 +114,13 @@ private:
     std::vector<QPointer<ControlItem>> items;
     QQmlEngine qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
+    bool compiledAhead = false;
     std::map<const Canvas*, Layer> layers;
     bool spreadLoading = false;
     Slices slices;
     std::map<const Canvas*, std::unique_ptr<Making>> making;
-    /// Runs a while after a skin is made, when the work of opening it has been freed.
+    /// Runs once the skins have been still for a while, when the work of making and letting them go has been freed.
     QTimer settled;
+    /// Since the last time that ran.
+    bool screenLetGo = false;
 };
