@@ -10,28 +10,13 @@
 
 namespace {
 
-/// The real store, but for the wait for the disk.
-class UnflushedStore final : public IKeyValueStore {
-public:
-    std::optional<std::string> Find(std::string_view key) const override { return real->Find(key); }
-    void SetString(std::string_view key, std::string text) override { real->SetString(key, std::move(text)); }
-    void DeleteKey(std::string_view key) override { real->DeleteKey(key); }
-    void DeleteAll() override { real->DeleteAll(); }
-    void Flush() override {}
-
-    IKeyValueStore* real = nullptr;
-};
-
 struct LateGame {
     explicit LateGame(benchmark::State& state) {
-        driver.onLaunch = [this](LocalPlatform& platform) {
-            store.real = &platform.store;
-            platform.services.Provide<IKeyValueStore>(&store);
-        };
         driver.Start();
         SkipToLateGame(driver);
         driver.Away(0);
         state.counters["entities"] = driver.Region().Stats().activeEntities;
+        const auto& store = driver.Platform().services.Get<IKeyValueStore>();
         state.counters["bytes"] = static_cast<double>(store.GetString("save").size());
     }
 
@@ -45,11 +30,11 @@ struct LateGame {
         return spent.count();
     }
 
-    UnflushedStore store;
     Driver driver;
 };
 
-/// The four whole frames that a timed save touches: gather, keep the snapshot, ask for its text, store that.
+/// The four whole frames that a timed save touches: gather, keep the snapshot, ask for its text, hand that to the
+/// worker to store. The wait for the disk is the worker's.
 void TimedSaveOnMainThread(benchmark::State& state) {
     LateGame game(state);
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "support/test_support.h"
@@ -73,6 +74,61 @@ TEST_F(Store, AFailedFlushWritesNothingAndTheNextOneWorks) {
     EXPECT_EQ(reopened.Find("a"), "old");
     EXPECT_FALSE(reopened.HasKey("b"));
     EXPECT_EQ(reopened.Find("c"), "later");
+}
+
+// A flush begun now and written later, by another thread or by a later flush, keeps its place in the order: an older
+// save never lands over a newer one, and until it is written it is what the store reads.
+TEST_F(Store, BegunFlushesAreWrittenInTheOrderBegunByWhicheverThreadComesFirst) {
+    SqliteStore store(file);
+    store.SetString("save", "first");
+    store.SetString("gone", "soon");
+    const auto first = store.BeginFlush();
+    store.SetString("save", "second");
+    store.DeleteAll();
+    store.SetString("save", "third");
+    const auto third = store.BeginFlush();
+    EXPECT_FALSE(first->Written());
+    EXPECT_EQ(store.Find("save"), "third");
+    EXPECT_FALSE(store.HasKey("gone"));
+
+    // The later one writes the earlier one first; the earlier one's own writing then has nothing left to do.
+    std::thread([&] { third->Write(); }).join();
+    EXPECT_TRUE(first->Written());
+    first->Write();
+    const auto nothing = store.BeginFlush();
+    EXPECT_TRUE(nothing->Written());
+
+    const SqliteStore reopened(file);
+    EXPECT_EQ(reopened.Find("save"), "third");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST_F(Store, ABegunFlushThatFailsThrowsToEveryoneWhoWritesItAndDropsOnlyItsOwnChanges) {
+    Write("a", "old");
+    SqliteStore store(file);
+    store.SetString("a", std::string(1'000'000, 'x'));
+    const auto failing = store.BeginFlush();
+    {
+        const SmallDisk disk(100'000);
+        EXPECT_FAILS_WITH(failing->Write(), "the store cannot be used");
+    }
+    EXPECT_FAILS_WITH(failing->Write(), "the store cannot be used");
+    EXPECT_EQ(store.Find("a"), "old");
+    store.SetString("b", "later");
+    store.BeginFlush()->Write();
+    const SqliteStore reopened(file);
+    EXPECT_EQ(reopened.Find("a"), "old");
+    EXPECT_EQ(reopened.Find("b"), "later");
+}
+
+TEST_F(Store, WhatIsBegunIsWrittenWhenTheStoreCloses) {
+    {
+        SqliteStore store(file);
+        store.SetString("save", "begun");
+        store.BeginFlush();
+        store.SetString("save", "never flushed");
+    }
+    EXPECT_EQ(SqliteStore(file).Find("save"), "begun");
 }
 
 TEST_F(Store, EachDamagedFileIsKeptAsideAndAnEmptyStoreTakesItsPlace) {

@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "core/worlds/controllers.h"
+#include "engine/base/background_runner.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/key_value_store.h"
@@ -29,9 +30,25 @@ std::string LocalSave::Read() const {
 }
 
 bool LocalSave::Write(std::string text) {
-    if (!Commit(std::move(text))) return false;
-    for (const Attachment& attachment : std::exchange(attachments, {})) attachment.onStored();
-    return true;
+    return Commit(std::move(text));
+}
+
+void LocalSave::WriteInBackground(std::string text, BackgroundRunner& runner) {
+    std::optional<Flight> flight = Begin(std::move(text));
+    if (!flight) return;
+    // What it throws is taken by `Collect`.
+    runner.Run([flushing = flight->flushing] {
+        try {
+            flushing->Write();
+        } catch (const std::exception&) {
+        }
+    });
+    flights.push_back(std::move(*flight));
+    Land(false);
+}
+
+void LocalSave::Collect() {
+    Land(false);
 }
 
 void LocalSave::KeepDamagedCopy(std::string_view reason) {
@@ -40,22 +57,56 @@ void LocalSave::KeepDamagedCopy(std::string_view reason) {
     Commit(std::nullopt);
 }
 
-bool LocalSave::Commit(std::optional<std::string> newSave) {
+void LocalSave::Land(bool all) {
+    while (!flights.empty() && (all || flights.front().flushing->Written())) {
+        Flight flight = std::move(flights.front());
+        flights.pop_front();
+        Finish(flight);
+    }
+}
+
+bool LocalSave::Finish(Flight& flight) {
+    try {
+        // Writes here what the runner has not come to yet, and every earlier flush with it.
+        flight.flushing->Write();
+    } catch (const std::exception& error) {
+        Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
+        Report(&error);
+        // The store has dropped them with the save; the next save carries them again.
+        attachments.insert(attachments.begin(), std::make_move_iterator(flight.attachments.begin()),
+                           std::make_move_iterator(flight.attachments.end()));
+        return false;
+    }
+    if (flight.copied && flight.copied == uncopied) uncopied.reset();
+    Report(nullptr);
+    for (const Attachment& attachment : flight.attachments) attachment.onStored();
+    return true;
+}
+
+std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> newSave) {
+    const bool saves = newSave.has_value();
+    Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied};
     try {
         if (uncopied) store->SetString(KeyForCopy(*uncopied), *uncopied);
         if (newSave) {
             store->SetString(SaveKey(), std::move(*newSave));
-            for (const Attachment& attachment : attachments) store->SetString(attachment.key, attachment.text);
+            for (const Attachment& attachment : flight.attachments) store->SetString(attachment.key, attachment.text);
         }
-        store->Flush();
+        flight.flushing = store->BeginFlush();
     } catch (const std::exception& error) {
         Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
         Report(&error);
-        return false;
+        attachments = std::move(flight.attachments);
+        return std::nullopt;
     }
-    uncopied.reset();
-    Report(nullptr);
-    return true;
+    return flight;
+}
+
+/// After every write in the background, so that what becomes of each is told in order.
+bool LocalSave::Commit(std::optional<std::string> newSave) {
+    Land(true);
+    std::optional<Flight> flight = Begin(std::move(newSave));
+    return flight && Finish(*flight);
 }
 
 void LocalSave::Report(const std::exception* failure) {

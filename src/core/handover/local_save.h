@@ -1,14 +1,18 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/services/key_value_store.h"
+
+class BackgroundRunner;
 class Engine;
-class IKeyValueStore;
 class RegionController;
 
 /// The save's entry in the key-value store. Every write goes through here, so that a damaged save is never replaced
@@ -32,6 +36,13 @@ public:
     /// Replaces the save, durably. When that fails the old one stays, and the answer is false.
     bool Write(std::string text);
 
+    /// Replaces the save as `Write` does, but leaves the writing to the runner's thread. What became of it is taken by
+    /// a later `Collect`, in order; until then the new text is what `Read` returns.
+    void WriteInBackground(std::string text, BackgroundRunner& runner);
+
+    /// Takes what became of the background writes that have ended, as `Write` would have: told, logged and reported.
+    void Collect();
+
     /// Makes other changes to the store durable. When that fails they are dropped, and the answer is false.
     bool Flush() { return Commit(std::nullopt); }
 
@@ -42,6 +53,20 @@ public:
     void KeepDamagedCopy(std::string_view reason);
 
 private:
+    /// A write of the save under way.
+    struct Flight {
+        std::shared_ptr<IKeyValueStore::Flushing> flushing;
+        /// Told once the save is stored, and tried again with the next save when it is not.
+        std::vector<Attachment> attachments;
+        /// The damaged text whose copy the write carries.
+        std::optional<std::string> copied;
+    };
+
+    /// Hands the store the changes for a new save, or for none, and begins their flush. Empty when that fails.
+    std::optional<Flight> Begin(std::optional<std::string> newSave);
+    /// Waits for each flight that has not ended when `all`.
+    void Land(bool all);
+    bool Finish(Flight& flight);
     bool Commit(std::optional<std::string> newSave);
     /// Null `failure`: the write succeeded.
     void Report(const std::exception* failure);
@@ -53,4 +78,6 @@ private:
     /// A damaged text whose copy the store has not taken yet.
     std::optional<std::string> uncopied;
     std::vector<Attachment> attachments;
+    /// Oldest first.
+    std::deque<Flight> flights;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,21 @@ public:
     /// Writes every change since the last flush, or none of them: when it throws, they are dropped. A full device
     /// throws `StoreFullError`.
     virtual void Flush() = 0;
+
+    /// A flush whose writing may be left to another thread, so that the disk never holds up a frame.
+    class Flushing {
+    public:
+        virtual ~Flushing() = default;
+        /// From any thread, as often as wanted. The first call writes the changes, after those of every flush begun
+        /// earlier; every call throws what that writing threw, as `Flush` would have.
+        virtual void Write() = 0;
+        /// Whether a `Write` would return, or throw, at once.
+        virtual bool Written() const = 0;
+    };
+
+    /// Takes every change since the last flush, for `Flushing::Write`. Meanwhile the changes stay visible, and the
+    /// store may be read and changed. A store that cannot write elsewhere flushes here, and may throw as `Flush` does.
+    virtual std::shared_ptr<Flushing> BeginFlush();
 
     bool HasKey(std::string_view key) const { return Find(key).has_value(); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const {

@@ -114,7 +114,10 @@ public:
             background.Start(
                 *runner, [save = event.savedData, offset = clock->UtcOffset()] { return ToSaveText(save, offset); });
         }
-        if (auto text = background.Take()) LocalSave::Of(*engine).Write(std::move(*text));
+        // The disk is left to the worker too: a slow one must not hold up a frame.
+        LocalSave& local = LocalSave::Of(*engine);
+        if (auto text = background.Take()) local.WriteInBackground(std::move(*text), *runner);
+        local.Collect();
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <exception>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -57,6 +59,26 @@ private:
 
 }  // namespace
 
+class SqliteStore::Batch final : public Flushing {
+public:
+    Batch(SqliteStore& store, Changes changes) : store(store), changes(std::move(changes)) {}
+
+    void Write() override {
+        if (!written) store.WriteThrough(*this);
+        if (failure) std::rethrow_exception(failure);
+    }
+    bool Written() const override { return written; }
+
+private:
+    friend SqliteStore;
+
+    SqliteStore& store;
+    const Changes changes;
+    /// Set under the store's `mutex`, once `failure` is.
+    std::atomic<bool> written = false;
+    std::exception_ptr failure;
+};
+
 SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
     try {
         Open();
@@ -67,6 +89,19 @@ SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullpt
         stored.clear();
         MoveAside();
         Open();
+    }
+}
+
+SqliteStore::~SqliteStore() {
+    std::shared_ptr<Batch> last;
+    {
+        const std::lock_guard lock(mutex);
+        if (!unwritten.empty()) last = unwritten.back();
+    }
+    try {
+        if (last) last->Write();
+    } catch (const std::exception& error) {
+        Log::Error("[SAVE] {}: {}", file.string(), error.what());
     }
 }
 
@@ -93,27 +128,80 @@ void SqliteStore::MoveAside() const {
 }
 
 std::optional<std::string> SqliteStore::Find(std::string_view key) const {
+    const std::lock_guard lock(mutex);
     if (const auto change = changes.find(key); change != changes.end()) return change->second;
+    for (auto batch = unwritten.rbegin(); batch != unwritten.rend(); ++batch) {
+        if (const auto change = (*batch)->changes.find(key); change != (*batch)->changes.end()) return change->second;
+    }
     if (const auto entry = stored.find(key); entry != stored.end()) return entry->second;
     return std::nullopt;
 }
 
 void SqliteStore::SetString(std::string_view key, std::string text) {
+    const std::lock_guard lock(mutex);
     changes[std::string(key)] = std::move(text);
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
+    const std::lock_guard lock(mutex);
     changes[std::string(key)] = std::nullopt;
 }
 
 void SqliteStore::DeleteAll() {
+    const std::lock_guard lock(mutex);
     changes.clear();
-    for (const auto& entry : stored) DeleteKey(entry.first);
+    for (const auto& entry : stored) changes[entry.first] = std::nullopt;
+    for (const auto& batch : unwritten) {
+        for (const auto& entry : batch->changes) changes[entry.first] = std::nullopt;
+    }
 }
 
 void SqliteStore::Flush() {
-    if (changes.empty()) return;
-    auto written = std::exchange(changes, {});
+    BeginFlush()->Write();
+}
+
+std::shared_ptr<IKeyValueStore::Flushing> SqliteStore::BeginFlush() {
+    const std::lock_guard lock(mutex);
+    auto batch = std::make_shared<Batch>(*this, std::exchange(changes, {}));
+    if (batch->changes.empty()) {
+        batch->written = true;
+    } else {
+        unwritten.push_back(batch);
+    }
+    return batch;
+}
+
+void SqliteStore::WriteThrough(const Batch& last) {
+    const std::lock_guard transaction(writing);
+    while (!last.written) {
+        std::shared_ptr<Batch> next;
+        {
+            const std::lock_guard lock(mutex);
+            next = unwritten.front();
+        }
+        std::exception_ptr failure;
+        try {
+            Commit(next->changes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        if (!failure) {
+            for (const auto& [key, text] : next->changes) {
+                if (text) {
+                    stored[key] = *text;
+                } else {
+                    stored.erase(key);
+                }
+            }
+        }
+        unwritten.pop_front();
+        next->failure = failure;
+        next->written = true;
+    }
+}
+
+void SqliteStore::Commit(const Changes& written) {
     try {
         Statement(database.get(), "BEGIN IMMEDIATE").Step();
         for (const auto& [key, text] : written) {
@@ -129,12 +217,5 @@ void SqliteStore::Flush() {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         if (error.MeansFullDevice()) throw StoreFullError(error.what());
         throw;
-    }
-    for (auto& [key, text] : written) {
-        if (text) {
-            stored[key] = std::move(*text);
-        } else {
-            stored.erase(key);
-        }
     }
 }

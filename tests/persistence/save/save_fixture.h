@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <future>
+#include <mutex>
 
 #include "core/components.h"
 #include "core/lifecycle/components.h"
@@ -25,7 +27,8 @@ private:
     std::promise<void> release;
 };
 
-/// A store whose disk can be made to refuse every flush, for want of room or otherwise.
+/// A store whose disk can be made to refuse every flush, for want of room or otherwise. A begun flush is written when
+/// first asked, on whichever thread, as the real store's are.
 class FailingStore final : public IKeyValueStore {
 public:
     std::optional<std::string> Find(std::string_view key) const override {
@@ -42,10 +45,36 @@ public:
         durable = visible;
     }
 
+    std::shared_ptr<Flushing> BeginFlush() override { return std::make_shared<Later>(*this); }
+
     bool diskIsFull = false;
     bool diskFails = false;
     std::map<std::string, std::string, std::less<>> visible;
     std::map<std::string, std::string, std::less<>> durable;
+
+private:
+    class Later final : public Flushing {
+    public:
+        explicit Later(FailingStore& store) : store(store) {}
+        void Write() override {
+            std::call_once(once, [this] {
+                try {
+                    store.Flush();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                written = true;
+            });
+            if (failure) std::rethrow_exception(failure);
+        }
+        bool Written() const override { return written; }
+
+    private:
+        FailingStore& store;
+        std::once_flag once;
+        std::atomic<bool> written = false;
+        std::exception_ptr failure;
+    };
 };
 
 /// The day counter of the global entity serves these tests as the mark of one state of the world.

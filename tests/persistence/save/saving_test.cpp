@@ -162,6 +162,29 @@ TEST_F(Saving, FramesPausesAndTheEndMayAllMeetARunningWorker) {
     EXPECT_EQ(DayAfterKill(), 120);
 }
 
+// A slow disk holds up the worker, never a frame; the save reads as written meanwhile, and a pause still ends with the
+// newest on the disk.
+TEST_F(Saving, ATimedSaveLeavesTheDiskToTheWorker) {
+    driver.Start();
+    const auto onDisk = [this] {
+        return SqliteStore(driver.Platform().home.Folder() / "store.sqlite").GetString("save");
+    };
+    Day() = 30;
+    TakeTimedSnapshot();
+    FrameWith<SaveEventComponent>();
+    GetEngine().services.Get<BackgroundRunner>().WaitUntilIdle();
+    const std::string before = onDisk();
+    {
+        const HeldWorker held(GetEngine());
+        GetEngine().Frame(0.01f);
+        EXPECT_THAT(Store().GetString("save"), HasSubstr(R"(\"day\":30)"));
+        EXPECT_EQ(onDisk(), before);
+        Day() = 40;
+        driver.Away(0);
+    }
+    EXPECT_EQ(DayAfterKill(), 40);
+}
+
 TEST_F(Saving, ThePoolStaysSmallAndSparesTheNewestWhenTheClockGoesBack) {
     driver.Start();
     for (int pause = 0; pause < 5; ++pause) driver.Away(-3600);
