@@ -73,9 +73,10 @@ void RequireKnownEnumValues(const TypeInfo& type, const void* value) {
 /// A saved entity whose component texts have been read back.
 struct LoadedEntity {
     ComponentList components;
-    /// Why a component of it was left out, if one was: damaged beyond reading, or of a type that this version does not
-    /// know (a damaged name in the table reads as one). The systems rely on what an entity of each kind always has,
-    /// so such an entity may only complete one that the presets made, never stand on its own.
+    /// Why a component of it was left out, if one was: damaged beyond reading, of a type that this version does not
+    /// know (a damaged name in the table reads as one), or read as a second of a type. The systems rely on what an
+    /// entity of each kind always has, so such an entity may only complete one that the presets made, never stand on
+    /// its own.
     std::string loss;
 };
 
@@ -98,6 +99,14 @@ public:
             const ComponentTypeEntry* entry = types[component.typeIndex];
             if (!entry) {  // A type of some other version of the game, or a damaged name.
                 loaded.loss = fmt::format("a component of the unknown type {}", (*table.types)[component.typeIndex]);
+                continue;
+            }
+            // A damaged index may name a type that the entity holds already, or one without a value, which is saved
+            // as "{}": either way the component that it stood for is lost.
+            const auto isOfType = [entry](const ComponentValue& value) { return &value.Type() == entry->type; };
+            if (std::ranges::any_of(loaded.components, isOfType) || (entry->type->IsTag() && HoldsFields(component))) {
+                NoteDamage(fmt::format("an entity has a component that reads as its {}", entry->Name()));
+                loaded.loss = fmt::format("a component that reads as its {}", entry->Name());
                 continue;
             }
             if (ComponentValue value = ReadValue(*entry, component.value)) {
@@ -127,7 +136,16 @@ public:
     }
 
 private:
-    /// Empty when the value is lost. A component that a save holds only for its type loses nothing with its text.
+    static bool HoldsFields(const SaveComponent& component) {
+        try {
+            const Json json = ParseJson(component.value);
+            return json.is_object() && !json.empty();
+        } catch (const std::exception&) {
+            return false;  // A damaged text of a type without a value loses nothing.
+        }
+    }
+
+    /// Empty when the value is lost. A component that a save holds only for its type loses nothing with a damaged text.
     ComponentValue ReadValue(const ComponentTypeEntry& entry, const std::string& text) {
         ComponentValue value(*entry.type);
         const bool hasValue = IsRestored(*entry.type) && !entry.type->IsTag();
@@ -184,8 +202,12 @@ private:
             reader.NoteDamage(fmt::format("an entity that lost {} is left out", loaded.loss));
             return;
         }
+        // One that the presets made and that lost a part takes back only what the presets gave it: what the game
+        // added later comes in sets, such as a running trip and its timer, and one part alone would stop the systems.
+        const bool onlyOwn = !loaded.loss.empty();
         for (const ComponentValue& value : loaded.components) {
             if (!IsRestored(value.Type())) continue;
+            if (onlyOwn && !entity.Has(value.Type())) continue;
             if (entity.IsNull()) entity = World().CreateEntity();
             AddComponent(entity, value);
         }

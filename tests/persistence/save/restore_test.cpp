@@ -1,5 +1,6 @@
 #include "economy/trading/components.h"
 #include "persistence/save/save_fixture.h"
+#include "progression/trips/components.h"
 
 using testing::HasSubstr;
 
@@ -146,6 +147,28 @@ TEST_F(Restore, AnEntityOfTheSaveAloneIsLeftOutWhenAComponentIsLost) {
     }
     StartFrom(text);
     EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71}+AmountComponent)"), "1");
+}
+
+// One that the presets made takes back only what they gave it once a part is lost, here a running trip's timer: to a
+// damaged text, or to an index that names a type the entity holds already or a type without a value (which stopped
+// every start).
+TEST_F(Restore, AStartEntityThatLostAPartTakesBackOnlyWhatItsPresetsGaveIt) {
+    Saved global = dayNine;
+    global.insert(global.end(), {{"BusinessTripActiveState", "{}"},
+                                 {"ProcessingComponent", R"({"processingTime":3600.0,"currentTime":57.75})"}});
+    const std::string text = SaveText({global, {{"EnabledState", "{}"}}});
+    for (const std::string& damaged :
+         {Replaced(text, R"("typeIndex":4)", R"("typeIndex":0)"),
+          Replaced(text, R"("typeIndex":4)", R"("typeIndex":5)"), Replaced(text, R"(:57.75})", R"(:57.75)")}) {
+        SCOPED_TRACE(damaged);
+        StartFrom(damaged);
+        Script("run 1");
+        EXPECT_EQ(Day(), 10);
+        EXPECT_FALSE(Find("GlobalComponent").Has<BusinessTripActiveState>());
+        EXPECT_EQ(Store().GetString("save.damaged-1"), damaged);
+    }
+    StartFrom(text);
+    EXPECT_TRUE(Find("GlobalComponent").Has<BusinessTripActiveState>());
 }
 
 TEST_F(Restore, AnEntityWithADamagedIdentifierIsLeftOut) {
