@@ -103,25 +103,7 @@ void SkinHost::Sync() {
     });
     if (slices.incubatingObjectCount() > 0) slices.Give();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
-        if (!canvas || canvas->skin.empty()) continue;
-        const bool seen = RootAlpha(canvas->object) > 0;
-        auto layer = layers.find(canvas.Get());
-        if (layer == layers.end()) {
-            if (!seen) continue;
-            std::unique_ptr<ControlItem> root = spreadLoading ? LoadInSlices(*canvas) : Load(*canvas);
-            if (!root && Waits(*canvas)) continue;
-            layer = layers.emplace(canvas.Get(), Layer{canvas, std::move(root)}).first;
-        }
-        Layer& shown = layer->second;
-        const double now = engine.time.unscaledTime;
-        if (seen) shown.hiddenSince.reset();
-        if (!seen && !shown.hiddenSince) shown.hiddenSince = now;
-        if (shown.hiddenSince && now - *shown.hiddenSince > releaseAfterSeconds) {
-            screenLetGo = screenLetGo || !canvas->worldSpace;
-            layers.erase(layer);
-            continue;
-        }
-        if (shown.root) Place(*canvas, *shown.root);
+        if (canvas && !canvas->skin.empty()) SyncLayer(*canvas);
     }
     // By index, because lists make new items as they learn their counts; those are synchronised in this same round.
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -132,6 +114,27 @@ void SkinHost::Sync() {
     // work of tidying never falls in a frame that is busy already.
     if (items.size() != itemsBefore || !making.empty()) settled.start();
     if (!std::exchange(compiledAhead, true)) CompileAhead();
+}
+
+void SkinHost::SyncLayer(Canvas& canvas) {
+    const bool seen = RootAlpha(canvas.object) > 0;
+    auto layer = layers.find(&canvas);
+    if (layer == layers.end()) {
+        if (!seen) return;
+        std::unique_ptr<ControlItem> root = spreadLoading ? LoadInSlices(canvas) : Load(canvas);
+        if (!root && Waits(canvas)) return;
+        layer = layers.emplace(&canvas, Layer{&canvas, std::move(root)}).first;
+    }
+    Layer& shown = layer->second;
+    const double now = engine.time.unscaledTime;
+    if (seen) shown.hiddenSince.reset();
+    if (!seen && !shown.hiddenSince) shown.hiddenSince = now;
+    if (shown.hiddenSince && now - *shown.hiddenSince > releaseAfterSeconds) {
+        screenLetGo = screenLetGo || !canvas.worldSpace;
+        layers.erase(layer);
+        return;
+    }
+    if (shown.root) Place(canvas, *shown.root);
 }
 
 void SkinHost::SetPixelScale(qreal scale) {

@@ -95,6 +95,8 @@ private:
     static constexpr double releaseAfterSeconds = 2;
 
     QQuickItem* StagePointer() const { return &stage; }
+    /// Makes, places or lets go the canvas's skin, as it is seen or not.
+    void SyncLayer(Canvas& canvas);
     std::unique_ptr<ControlItem> Load(Canvas& canvas);
     /// Null while the skin is being compiled or made, and for one that does not load.
     std::unique_ptr<ControlItem> LoadInSlices(Canvas& canvas);
