@@ -70,11 +70,7 @@ bool LocalSave::Finish(Flight& flight) {
         // Writes here what the runner has not come to yet, and every earlier flush with it.
         flight.flushing->Write();
     } catch (const std::exception& error) {
-        Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
-        Report(&error);
-        // The store has dropped them with the save; the next save carries them again.
-        attachments.insert(attachments.begin(), std::make_move_iterator(flight.attachments.begin()),
-                           std::make_move_iterator(flight.attachments.end()));
+        Failed(error, flight);
         return false;
     }
     if (flight.copied && flight.copied == uncopied) uncopied.reset();
@@ -94,12 +90,18 @@ std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> new
         }
         flight.flushing = store->BeginFlush();
     } catch (const std::exception& error) {
-        Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
-        Report(&error);
-        attachments = std::move(flight.attachments);
+        Failed(error, flight);
         return std::nullopt;
     }
     return flight;
+}
+
+void LocalSave::Failed(const std::exception& error, Flight& flight) {
+    Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
+    Report(&error);
+    // The store has dropped them with the save; the next save carries them again.
+    attachments.insert(attachments.begin(), std::make_move_iterator(flight.attachments.begin()),
+                       std::make_move_iterator(flight.attachments.end()));
 }
 
 /// After every write in the background, so that what becomes of each is told in order.

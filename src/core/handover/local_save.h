@@ -67,6 +67,8 @@ private:
     /// Waits for each flight that has not ended when `all`.
     void Land(bool all);
     bool Finish(Flight& flight);
+    /// Logs and reports a write that failed, and keeps its attachments for the next.
+    void Failed(const std::exception& error, Flight& flight);
     bool Commit(std::optional<std::string> newSave);
     /// Null `failure`: the write succeeded.
     void Report(const std::exception* failure);
