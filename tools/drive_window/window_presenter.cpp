@@ -44,6 +44,7 @@ public:
         const ControlItem* item = window.Skins().FindPressable(button.object);
         Require(item != nullptr, "it is not on the screen");
         ScrollIntoView(*item);
+        Require(IsDrawn(*item), "it is not drawn");
         const QPointF middle = item->mapToItem(&window.Stage(), item->boundingRect().center());
         Require(window.Stage().contains(middle), "it is not on the screen");
         return {middle.x(), middle.y()};
@@ -101,6 +102,14 @@ private:
             if (child->isVisible()) Polish(*child);
         }
         item.ensurePolished();
+    }
+
+    /// Whether the renderer draws it: a list culls what lies out of view by making it transparent.
+    static bool IsDrawn(const QQuickItem& item) {
+        for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+            if (!at->isVisible() || at->opacity() <= 0) return false;
+        }
+        return true;
     }
 
     static void ScrollIntoView(const QQuickItem& item) {

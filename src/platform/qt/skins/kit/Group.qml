@@ -8,8 +8,11 @@ import TenCities
 ControlItem {
     id: group
 
+    // Set by an enclosing Scroller while the group lies out of its view, so that the renderer skips it.
+    property bool culled: false
+
     visible: shown
-    opacity: alpha
+    opacity: culled ? 0 : alpha
     enabled: blocks
     scale: zoom
     rotation: turn
