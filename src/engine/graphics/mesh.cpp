@@ -58,6 +58,12 @@ void Mesh::AddBlend(const std::array<Vector3, 3>& corners, const std::array<Colo
     AddTriangle(first, first + 1, first + 2);
 }
 
+void Mesh::Finish() {
+    vertices.shrink_to_fit();
+    lowIndices.shrink_to_fit();
+    highIndices.shrink_to_fit();
+}
+
 void Mesh::AddVertex(Vector3 position, Vector3 normal, Color color) {
     lower = vertices.empty() ? position : glm::min(lower, position);
     upper = vertices.empty() ? position : glm::max(upper, position);

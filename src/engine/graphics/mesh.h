@@ -26,6 +26,8 @@ public:
     void AddFace(std::initializer_list<Vector3> corners, Color color) { AddFace(std::span(corners), color); }
     /// A triangle whose colours blend from corner to corner.
     void AddBlend(const std::array<Vector3, 3>& corners, const std::array<Color, 3>& colors);
+    /// Gives back the room that growing left over, once the last face is in.
+    void Finish();
 
     std::vector<Vertex> vertices;
     /// Triangles that stay below `shadowHeight`.

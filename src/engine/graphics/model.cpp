@@ -174,6 +174,7 @@ const Mesh& Model::GetMesh() const {
     if (!mesh) {
         mesh = std::make_unique<Mesh>();
         AddTo(*mesh, Matrix4(1));
+        mesh->Finish();
     }
     return *mesh;
 }

@@ -29,6 +29,7 @@ void Track::Draw(DrawList& list) {
             if (strip.offset != 0) AddStrip(strip, -strip.offset);
         }
         if (bridge) AddBridges();
+        mesh->Finish();
     }
     list.Add(*mesh, Matrix4(1));
 }
