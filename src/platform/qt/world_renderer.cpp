@@ -54,8 +54,8 @@ constexpr const char* fillShader = R"(
     void main() { gl_FragColor = shade; })";
 
 void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
-    program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader);
-    program.addShaderFromSourceCode(QOpenGLShader::Fragment, fillShader);
+    program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader);
+    program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, fillShader);
     program.bindAttributeLocation("position", Position);
     program.bindAttributeLocation("normal", Normal);
     program.bindAttributeLocation("color", Colour);
