@@ -15,21 +15,27 @@ Group {
         const from = mapToItem(Host.stage, width / 2, height / 2)
         const to = destination ? destination.mapToItem(Host.stage, destination.width / 2, destination.height / 2)
                                : Qt.point(from.x, from.y - 200)
-        flight.createObject(Host.stage, { from: from, to: to })
+        flight.createObject(Host.stage, { from: from, to: to, z: layerOf(root).z + 0.5 })
+    }
+
+    // The skin on the stage that holds the item.
+    function layerOf(item) {
+        let layer = item
+        while (layer.parent && layer.parent !== Host.stage) layer = layer.parent
+        return layer
     }
 
     Component {
         id: flight
 
-        // On the stage, so that they fly over everything and outlast their source.
+        // On the stage, so that they outlast their source. They fly just over the skin they come from, so that a
+        // dialog or a menu in front of it covers them too, and they slip under the wallet.
         Item {
             id: flock
 
             property point from
             property point to
             property real progress: 0
-
-            z: 250
 
             NumberAnimation on progress { to: 1; duration: 850; onStopped: flock.destroy() }
 
