@@ -5,10 +5,22 @@
 #include "engine/scene/scene.h"
 #include "entities/operations.h"
 
+namespace {
+
+/// The systems follow a path without asking whether there is one.
+void CheckPaths(const Assets& /*assets*/, const Scene& scene) {
+    for (const SplineComponentWrapper* path : scene.Root().GetBehavioursInChildren<SplineComponentWrapper>()) {
+        if (!path->value.spline) path->object.FailData("a path wrapper needs a spline");
+    }
+}
+
+}  // namespace
+
 void RegisterBridge(Catalog& catalog) {
     catalog.AddBehaviour<HybridEntity>();
     catalog.AddBehaviour<ViewComponentWrapper>();
     catalog.AddBehaviour<SplineComponentWrapper>();
+    catalog.dataChecks.push_back(CheckPaths);
 }
 
 bool HybridEntity::worldIsAlive() const {

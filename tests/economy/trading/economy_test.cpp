@@ -112,6 +112,8 @@ TEST_F(Economy, DataThatWouldStallOrBreakACityIsRefused) {
         {"scene/faulty.json", R"([{ "template": "trading.path", "Spline": { "points": [[0,0,0], [3,0,0], [3,0,3]] },
             "children": [{ "name": "One", "HybridEntity": { "entityPreset": "spareCar" } }] }])",
          "could leap over a stop"},
+        {"scene/faulty.json", R"([{ "name": "Lost", "SplineComponentWrapper": { "value": { "spline": null } } }])",
+         "a path wrapper needs a spline"},
     };
     driver.Kill();
     WriteData("presets/spare.json", R"({ "spareCar": { "archetype": "trading.carOne" } })");
