@@ -305,6 +305,7 @@ GetComponents(EntityHandle::Null, SpinCountComponent());
 GetComponents(EntityHandle::Null, SpinTotalComponent());
 GetComponents(EntityHandle::Null, VRKBuildingCollectableIndexComponent());
 GetComponents(EntityHandle::Null, VRKOldSaveFoundedEvent());
+GetComponents(EntityHandle::Null, VRKOldSaveImportedState());
 GetComponents(EntityHandle::Null, VRKExpansionTagComponent());
 GetComponents(EntityHandle::Null, ForceSaveEvent());
 GetComponents(EntityHandle::Null, ForceSnapshotEvent());

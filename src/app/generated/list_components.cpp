@@ -300,6 +300,7 @@ static void List() {
 [[maybe_unused]] std::initializer_list<SpinTotalComponent> SpinTotalComponent;
 [[maybe_unused]] std::initializer_list<VRKBuildingCollectableIndexComponent> VRKBuildingCollectableIndexComponent;
 [[maybe_unused]] std::initializer_list<VRKOldSaveFoundedEvent> VRKOldSaveFoundedEvent;
+[[maybe_unused]] std::initializer_list<VRKOldSaveImportedState> VRKOldSaveImportedState;
 [[maybe_unused]] std::initializer_list<VRKExpansionTagComponent> VRKExpansionTagComponent;
 [[maybe_unused]] std::initializer_list<ForceSaveEvent> ForceSaveEvent;
 [[maybe_unused]] std::initializer_list<ForceSnapshotEvent> ForceSnapshotEvent;

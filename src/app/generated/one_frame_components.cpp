@@ -302,6 +302,7 @@ system.RegisterOneFrame<SpinCountComponent>();
 system.RegisterOneFrame<SpinTotalComponent>();
 system.RegisterOneFrame<VRKBuildingCollectableIndexComponent>();
 system.RegisterOneFrame<VRKOldSaveFoundedEvent>();
+system.RegisterOneFrame<VRKOldSaveImportedState>();
 system.RegisterOneFrame<VRKExpansionTagComponent>();
 system.RegisterOneFrame<ForceSaveEvent>();
 system.RegisterOneFrame<ForceSnapshotEvent>();

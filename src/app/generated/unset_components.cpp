@@ -300,6 +300,7 @@ UnsetComponents(EntityHandle::Null, SpinCountComponent());
 UnsetComponents(EntityHandle::Null, SpinTotalComponent());
 UnsetComponents(EntityHandle::Null, VRKBuildingCollectableIndexComponent());
 UnsetComponents(EntityHandle::Null, VRKOldSaveFoundedEvent());
+UnsetComponents(EntityHandle::Null, VRKOldSaveImportedState());
 UnsetComponents(EntityHandle::Null, VRKExpansionTagComponent());
 UnsetComponents(EntityHandle::Null, ForceSaveEvent());
 UnsetComponents(EntityHandle::Null, ForceSnapshotEvent());

@@ -18,6 +18,10 @@ struct VRKOldSaveFoundedEvent {
 };
 COMPONENT(VRKOldSaveFoundedEvent, Marks::EventComponent, savedElements);
 
+/// The world holds what the earlier edition's save brought, so that a save of it that reached only the cloud, while
+/// the flag in the store stayed set, brings nothing twice.
+TAG(VRKOldSaveImportedState, Marks::None);
+
 /// On a collection item: its place in that edition's list.
 struct VRKBuildingCollectableIndexComponent {
     int index = 0;

@@ -71,12 +71,14 @@ public:
         if (text.empty()) return;
         ReadOrSkip(text, [this](const DataReader& stored) {
             if (!stored.Member("Item2").As<bool>()) return;
-            VRKOldSaveFoundedEvent found{ReadElements(stored.Member("Item1"))};
-            NewEventEntity(World()).Set(std::move(found));
-
             Json imported = stored.json;
             imported["Item2"] = false;
             LocalSave::Of(*engine).Attach({storeKey, imported.dump(), [] {}});
+            if (importedAlready.Any()) return;
+
+            VRKOldSaveFoundedEvent found{ReadElements(stored.Member("Item1"))};
+            NewEventEntity(World()).Set(std::move(found));
+            World().CreateEntity().Set<VRKOldSaveImportedState>();
             engine->scene.FindBehaviour<RegionController>()->StartRoutine(SaveWhenSettled(World()));
         });
     }
@@ -100,6 +102,7 @@ private:
         request.Set<ForceSaveEvent>();
     }
 
+    EntityFilter<VRKOldSaveImportedState> importedAlready{this};
     Injected<IKeyValueStore> store{this};
     Injected<Engine> engine{this};
 };

@@ -198,3 +198,18 @@ TEST_F(SystemsTest, AnImportNeverTakesCurrencyAway) {
 }
 
 }  // namespace
+
+TEST_F(Import, ASaveThatOnlyTheCloudTookBringsNoSecondImport) {
+    UseFailingStore();
+    failing.visible["SavedData"] = StoredForm({{"Donate", "120"}});
+    failing.durable = failing.visible;
+    failing.diskIsFull = true;
+    Script("start\nrun 2\naway 0");
+    EXPECT_EQ(failing.durable.count("save"), 0u);
+    const auto cloud = driver.options.platform.home / "cloud" / "ten-cities.saved";
+    EXPECT_GT(VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(cloud)).playingTime, 0);
+
+    failing.diskIsFull = false;
+    Script("kill\nstart");
+    EXPECT_EQ(Wallet<DiamondsComponent>().diamonds, 120);
+}
