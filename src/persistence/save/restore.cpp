@@ -1,14 +1,18 @@
 // Loading. The global world reads the local save as one of its sources; the region world then merges the chosen save
-// into the entities that its presets have made. Whatever is damaged is left out, and the text is kept beside the save.
+// into the entities that its presets have made. Whatever is damaged is left out, and the text is kept beside the save;
+// a component of a type that this version no longer has is left out too, from a save that is sound.
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/catalog.h"
 #include "core/handover/local_save.h"
 #include "core/worlds/controllers.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
@@ -73,8 +77,8 @@ void RequireKnownEnumValues(const TypeInfo& type, const void* value) {
 /// A saved entity whose component texts have been read back.
 struct LoadedEntity {
     ComponentList components;
-    /// Why a component of it was left out, if one was: damaged beyond reading, of a type that this version does not
-    /// know (a damaged name in the table reads as one), or read as a second of a type. The systems rely on what an
+    /// Why a component of it was left out, if one was: damaged beyond reading, of a type whose name in the table is
+    /// damaged, or read as a second of a type. The systems rely on what an
     /// entity of each kind always has, so such an entity may only complete one that the presets made, never stand on
     /// its own.
     std::string loss;
@@ -97,8 +101,15 @@ public:
                 continue;
             }
             const ComponentTypeEntry* entry = types[component.typeIndex];
-            if (!entry) {  // A type of some other version of the game, or a damaged name.
-                loaded.loss = fmt::format("a component of the unknown type {}", (*table.types)[component.typeIndex]);
+            if (!entry) {
+                const std::string& name = (*table.types)[component.typeIndex];
+                // Renaming or removing a type is part of a release, and the systems of the new one do without it.
+                // A name that no type could have is damage, and the part that it stood for is lost.
+                if (IsTypeName(name)) {
+                    if (retired.insert(name).second) Log::Warning("[SAVE] There is no type {}: it is left out", name);
+                } else {
+                    loaded.loss = fmt::format("a component of the unknown type {}", name);
+                }
                 continue;
             }
             // A damaged index may name a type that the entity holds already, or one without a value, which is saved
@@ -136,6 +147,24 @@ public:
     }
 
 private:
+    /// Namespaces and a type, joined by points: "Components.MoneyComponent".
+    static bool IsTypeName(std::string_view name) {
+        const auto isPart = [](std::string_view part) {
+            const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+            const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+            return !part.empty() && isLetter(part.front()) &&
+                   std::ranges::all_of(part, [&](char c) { return isLetter(c) || isDigit(c); });
+        };
+        const std::size_t last = name.rfind('.');
+        if (last == std::string_view::npos) return false;
+        for (std::size_t begin = 0; begin <= last;) {
+            const std::size_t end = name.find('.', begin);
+            if (!isPart(name.substr(begin, end - begin))) return false;
+            begin = end + 1;
+        }
+        return isPart(name.substr(last + 1));
+    }
+
     static bool HoldsFields(const SaveComponent& component) {
         try {
             const Json json = ParseJson(component.value);
@@ -166,6 +195,8 @@ private:
     DataSource source;
     /// By type index; null for a name that this version does not know.
     std::vector<const ComponentTypeEntry*> types;
+    /// The names of types that this version no longer has, each logged once.
+    std::set<std::string, std::less<>> retired;
     std::string damage;
 };
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 void CollectLeaves(Json& json, std::vector<Json*>& leaves) {
     if (!json.is_structured()) return leaves.push_back(&json);
     for (Json& child : json) CollectLeaves(child, leaves);
@@ -104,6 +108,23 @@ TEST_F(LateSave, FiveRestartsChangeNoLevelAndNoEntityCount) {
         everything = Script("count *");
     }
     EXPECT_FALSE(Store().HasKey("save.damaged-1")) << "the game's own save was taken for damaged";
+}
+
+// Renaming or removing a component is part of a release: each built building carries one whose type is gone.
+TEST_F(LateSave, AComponentOfATypeThatIsGoneIsLeftOutAndTheRestRestored) {
+    const std::string census = "count BuildedState+CellPositionComponent\ncount BuildingBuffRefEntityComponent";
+    const std::string before = Script(census);
+    ASSERT_EQ(before, "24\n24");
+    const std::string text = QuitAndReadSave();
+    const CapturedLog log;
+    ExpectToSurvive(Replaced(text, "Components.BuffedState", "Components.RetiredBuffState"));
+    driver.Start();
+    EXPECT_EQ(Script(census), before);
+    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    const std::string logged = log.Text();
+    const std::string line = "There is no type Components.RetiredBuffState";
+    EXPECT_THAT(logged, testing::HasSubstr(line));
+    EXPECT_EQ(logged.find(line), logged.rfind(line)) << "logged once for all 24 buildings";
 }
 
 // Each repeat does other damage. For a long run: tencities-tests --gtest_filter='*Damage*Start' --gtest_repeat=100
