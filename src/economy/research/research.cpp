@@ -6,6 +6,7 @@
 #include "economy/modifiers/components.h"
 #include "economy/research/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/amounts.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/operations.h"
@@ -14,7 +15,8 @@
 namespace {
 
 void AddPoints(EntityHandle global, double amount) {
-    global.Get<ResearchPointComponent>().researchPoint += amount;
+    double& points = global.Get<ResearchPointComponent>().researchPoint;
+    points = SaturatingAdd(points, amount);
     global.Set<ResearchPointChangedEvent>();
 }
 
@@ -26,7 +28,7 @@ public:
             if (window.currentGenerateTime > window.generateTime) {
                 window.currentGenerateTime = window.generateTime;
             } else if (AdvanceCycle(cycle, time->deltaTime)) {
-                bank.researchPoint += speed.CurrentValue * cycle.processingTime;
+                bank.researchPoint = SaturatingAdd(bank.researchPoint, speed.CurrentValue * cycle.processingTime);
                 generator.Set<ResearchPointBankChangedEvent>();
             }
         }

@@ -6,6 +6,7 @@
 #include "economy/modifiers/components.h"
 #include "economy/trading/family.h"
 #include "economy/trading/wallet.h"
+#include "engine/base/amounts.h"
 #include "engine/time/frame_time.h"
 
 namespace {
@@ -38,7 +39,8 @@ private:
     static void Sell(EntityHandle city, double cargo, EntityHandle tradingCity) {
         const double price = tradingCity.GetOrAdd<CargoCostComponent>().CurrentValue;
         const double passingBonus = tradingCity.GetOrAdd<CargoCostTempComponent>().CurrentValue;
-        city.GetOrAdd<CollectComponent>().amount += cargo * price * passingBonus;
+        double& waiting = city.GetOrAdd<CollectComponent>().amount;
+        waiting = SaturatingAdd(waiting, cargo * price * passingBonus);
         city.Set<CollectChangedEvent>();
         city.Set(CargoRemovedEvent{cargo});
     }
@@ -54,7 +56,7 @@ class CargoAddedHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, stock, added] : deliveries) {
-            stock.amount = std::min(stock.maxCapacity, stock.amount + added.value);
+            stock.amount = std::min(stock.maxCapacity, SaturatingAdd(stock.amount, added.value));
             entity.Set<CapacityChangedEvent>();
         }
     }

@@ -7,6 +7,7 @@
 #include "economy/modifiers/components.h"
 #include "economy/trading/family.h"
 #include "economy/trading/views.h"
+#include "engine/base/amounts.h"
 #include "engine/time/frame_time.h"
 
 namespace {
@@ -69,11 +70,13 @@ public:
             if (!AdvanceCycle(cycle, time->deltaTime)) continue;
             vehicle.Remove<LoadingState>();
             vehicle.Set<LoadingChangedEvent>();
-            vehicle.GetOrAdd<CargoAddedEvent>().value += load.maxCapacity;
+            double& loaded = vehicle.GetOrAdd<CargoAddedEvent>().value;
+            loaded = SaturatingAdd(loaded, load.maxCapacity);
             for (auto [factory, factoryCity] : busyFactories) {
                 if (factoryCity != city) continue;
                 factory.Remove<LoadingState>();
-                factory.GetOrAdd<CargoRemovedEvent>().value += load.maxCapacity;
+                double& taken = factory.GetOrAdd<CargoRemovedEvent>().value;
+                taken = SaturatingAdd(taken, load.maxCapacity);
             }
             vehicle.Set<MovementState>();
         }
@@ -115,11 +118,13 @@ public:
             if (!AdvanceCycle(cycle, time->deltaTime)) continue;
             vehicle.Remove<UnloadingState>();
             vehicle.Set<UnloadingChangedEvent>();
-            vehicle.GetOrAdd<CargoRemovedEvent>().value += load.amount;
+            double& unloaded = vehicle.GetOrAdd<CargoRemovedEvent>().value;
+            unloaded = SaturatingAdd(unloaded, load.amount);
             for (auto [town, townCity] : busyTowns) {
                 if (townCity != city) continue;
                 town.Remove<UnloadingState>();
-                town.GetOrAdd<CargoAddedEvent>().value += load.amount;
+                double& delivered = town.GetOrAdd<CargoAddedEvent>().value;
+                delivered = SaturatingAdd(delivered, load.amount);
             }
             vehicle.Set<MovementState>();
         }

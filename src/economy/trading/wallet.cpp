@@ -7,6 +7,7 @@
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
 #include "economy/modifiers/components.h"
+#include "engine/base/amounts.h"
 #include "engine/base/integers.h"
 #include "persistence/services/components.h"
 
@@ -60,7 +61,9 @@ class MoneyHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [wallet, balance, spent] : changed) {
-            if (spent.lastMoney > balance.money) spent.moneySpent += spent.lastMoney - balance.money;
+            if (spent.lastMoney > balance.money) {
+                spent.moneySpent = SaturatingAdd(spent.moneySpent, spent.lastMoney - balance.money);
+            }
             spent.lastMoney = balance.money;
         }
     }
@@ -75,7 +78,8 @@ public:
         if (changes.Empty()) return;
         for (auto [global, total] : totals) {
             total.production = 0;
-            for (auto [tradingCity, own] : openCities) total.production += own.production;
+            for (auto [tradingCity, own] : openCities)
+                total.production = SaturatingAdd(total.production, own.production);
             global.Set<ProductionChangedEvent>();
         }
     }
@@ -103,11 +107,12 @@ private:
 
     void Book(TimeSpan absence) const {
         double perMinute = 0;
-        for (auto [global, total] : totals) perMinute += total.production;
+        for (auto [global, total] : totals) perMinute = SaturatingAdd(perMinute, total.production);
         for (auto [account, limit] : accounts) {
             const double income = perMinute * std::min(absence.TotalMinutes(), limit.CurrentValue);
             if (income == 0) continue;
-            account.GetOrAdd<OfflineIncomeState>().offlineIncome += income < 0 ? 1 : income;
+            double& waiting = account.GetOrAdd<OfflineIncomeState>().offlineIncome;
+            waiting = SaturatingAdd(waiting, income < 0 ? 1 : income);
             account.Set<OfflineIncomeEvent>();
             return;
         }
@@ -123,7 +128,8 @@ class OfflineIncomeCollectHandler final : public IRunSystem {
 public:
     void Run() override {
         if (requests.Any()) Collect();
-        for (auto [account, waiting] : doubled) waiting.offlineIncome *= 2;
+        for (auto [account, waiting] : doubled)
+            waiting.offlineIncome = SaturatingAdd(waiting.offlineIncome, waiting.offlineIncome);
     }
 
 private:

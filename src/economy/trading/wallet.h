@@ -1,11 +1,13 @@
 #pragma once
 
 #include "economy/trading/components.h"
+#include "engine/base/amounts.h"
 #include "engine/ecs/world.h"
 
 /// Pays into the entity that holds the money, and announces the change.
 inline void AddMoney(EntityHandle wallet, double amount) {
-    wallet.Get<MoneyComponent>().money += amount;
+    double& money = wallet.Get<MoneyComponent>().money;
+    money = SaturatingAdd(money, amount);
     wallet.Set<MoneyChangedEvent>();
 }
 

@@ -9,6 +9,7 @@
 #include "core/lifecycle/components.h"
 #include "economy/trading/family.h"
 #include "economy/trading/wallet.h"
+#include "engine/base/amounts.h"
 #include "engine/base/integers.h"
 #include "engine/base/random.h"
 #include "engine/text/unicode.h"
@@ -139,7 +140,7 @@ class LoadTradingCitiesInitSystem final : public Importer {
             if (factoryCity != city) continue;
             SetLevel(factory, WithBonus(level));
             const double earned = ResearchEarned(quality, reached.levelIndex);
-            for (auto [global, wallet] : research) wallet.researchPoint += earned;
+            for (auto [global, wallet] : research) wallet.researchPoint = SaturatingAdd(wallet.researchPoint, earned);
         }
         for (auto [line, lineCity, own] : lines) {
             if (lineCity != city || own.implementationLevelIndex > level) continue;

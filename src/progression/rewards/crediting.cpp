@@ -7,6 +7,7 @@
 #include "economy/citybuilder/components.h"
 #include "economy/modifiers/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/amounts.h"
 #include "engine/base/integers.h"
 #include "entities/operations.h"
 #include "persistence/services/components.h"
@@ -21,7 +22,7 @@ template <class Kind, class... Amounts>
 using Received = EntityFilter<RewardComponent, Kind, Amounts..., RewardReceiveEvent>;
 
 void Add(double& balance, double amount) {
-    balance += amount;
+    balance = SaturatingAdd(balance, amount);
 }
 
 void Add(int& balance, double amount) {

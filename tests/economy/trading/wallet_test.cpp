@@ -54,4 +54,36 @@ TEST_F(Wallet, OnlyAVideoThatWasChosenForItDoublesOfflineIncome) {
     EXPECT_EQ(Waiting(), 1000);
 }
 
+// A late game's money comes near the largest double, and a price from a damaged save may be that large: the sum that
+// would be infinite, or no number at all, must leave a balance that can still be spent and saved.
+TEST_F(Wallet, SumsStopAtTheLargestFiniteNumber) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double held;
+        double added;
+        double sum;
+    } additions[] = {{largest, largest, largest}, {1, infinity, largest}, {5, std::nan(""), 5}};
+    for (const auto& [held, added, sum] : additions) {
+        Money() = held;
+        Spawn(AddMoneyEvent{added});
+        Pass();
+        EXPECT_EQ(Money(), sum) << held << " + " << added;
+    }
+
+    Offline().Set(OfflineIncomeState{largest});
+    Raise<OfflineIncomeDoubleState>(Offline());
+    Raise<RewardedVideoCompleteEvent>(Offline());
+    EXPECT_EQ(Waiting(), largest);
+
+    const EntityHandle prices = Spawn(CargoCostComponent{{.Value = 1e308}}, CargoCostTempComponent{{.Value = 1}});
+    const EntityHandle town = Spawn(CargoConsumerComponent{{.Value = 50}}, CapacityComponent{100, 100},
+                                    ProcessingComponent{.processingTime = 1}, TradingCityRefComponent{prices});
+    driver.Run(2, 0.25);
+    EXPECT_EQ(town.Get<CollectComponent>().amount, largest);
+    Money() = largest;
+    Raise<CollectEvent>(town);
+    EXPECT_EQ(Money(), largest);
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+// Arithmetic on what the game holds, such as money and stocks, which must stay numbers however large they grow.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+/// The sum, saturated at the largest finite double either way. A sum that is no number, because NaN or infinities of
+/// both signs were added, leaves `held` as it was.
+inline double SaturatingAdd(double held, double added) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double sum = held + added;
+    return std::isnan(sum) ? held : std::clamp(sum, -largest, largest);
+}
