@@ -23,11 +23,11 @@ struct IModifierComponent {
 
 #define STAT(Type, marks)            \
     struct Type : IStatComponent {}; \
-    COMPONENT(Type, marks, Value, CurrentValue)
+    COMPONENT(Type, (marks) | Marks::Amount, Value, CurrentValue)
 
 #define MODIFIER(Type)                   \
     struct Type : IModifierComponent {}; \
-    COMPONENT(Type, Marks::None, MultiplicativeValue, AdditiveValue, AdditionalValue)
+    COMPONENT(Type, Marks::Amount, MultiplicativeValue, AdditiveValue, AdditionalValue)
 
 /// Scene units per second along a path.
 STAT(SpeedComponent, Marks::None);

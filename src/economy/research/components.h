@@ -19,7 +19,7 @@ COMPONENT(ResearchComponent, Marks::IdentifierMainComponent, generateTime, curre
 struct ResearchPointBankComponent {
     double researchPoint = 0;
 };
-COMPONENT(ResearchPointBankComponent, Marks::None, researchPoint);
+COMPONENT(ResearchPointBankComponent, Marks::Currency, researchPoint);
 TAG(ResearchPointBankChangedEvent, Marks::EventComponent);
 TAG(CollectResearchPointEvent, Marks::EventComponent);
 

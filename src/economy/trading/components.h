@@ -112,7 +112,7 @@ COMPONENT(CargoIconComponent, Marks::SharedDataComponent, icon);
 struct ProductionComponent {
     double production = 0;
 };
-COMPONENT(ProductionComponent, Marks::None, production);
+COMPONENT(ProductionComponent, Marks::Amount, production);
 TAG(ProductionChangedEvent, Marks::EventComponent);
 
 /// Asks to open the trading city that carries it. Ignored when the money is short.
@@ -197,7 +197,7 @@ struct CapacityComponent {
     double maxCapacity = 0;
     double amount = 0;
 };
-COMPONENT(CapacityComponent, Marks::None, maxCapacity, amount);
+COMPONENT(CapacityComponent, Marks::Amount, maxCapacity, amount);
 TAG(CapacityChangedEvent, Marks::EventComponent);
 
 /// The stock grows to hold this many of the largest vehicle load of its city. It never shrinks.
@@ -220,7 +220,7 @@ COMPONENT(CargoRemovedEvent, Marks::EventComponent, value);
 struct CollectComponent {
     double amount = 0;
 };
-COMPONENT(CollectComponent, Marks::None, amount);
+COMPONENT(CollectComponent, Marks::Currency, amount);
 /// Asks to move the city's waiting money into the wallet.
 TAG(CollectEvent, Marks::EventComponent | Marks::AutoInitFilter);
 TAG(CollectChangedEvent, Marks::EventComponent);
@@ -305,26 +305,26 @@ TAG(ViewProgressionChangeEvent, Marks::EventComponent);
 struct MoneyComponent {
     double money = 0;
 };
-COMPONENT(MoneyComponent, Marks::None, money);
+COMPONENT(MoneyComponent, Marks::Currency, money);
 TAG(MoneyChangedEvent, Marks::EventComponent | Marks::AutoInitFilter);
 
 struct DiamondsComponent {
     int diamonds = 0;
 };
-COMPONENT(DiamondsComponent, Marks::None, diamonds);
+COMPONENT(DiamondsComponent, Marks::Currency, diamonds);
 TAG(DiamondsChangedEvent, Marks::EventComponent);
 
 struct ResearchPointComponent {
     double researchPoint = 0;
 };
-COMPONENT(ResearchPointComponent, Marks::None, researchPoint);
+COMPONENT(ResearchPointComponent, Marks::Currency, researchPoint);
 TAG(ResearchPointChangedEvent, Marks::EventComponent);
 
 /// The currency of the special project, which quests pay.
 struct SPCurrencyComponent {
     int amount = 0;
 };
-COMPONENT(SPCurrencyComponent, Marks::None, amount);
+COMPONENT(SPCurrencyComponent, Marks::Currency, amount);
 TAG(SPCurrencyChangedEvent, Marks::EventComponent);
 
 /// The sum of the wallet's decreases since the game was launched, counted net per pass.
@@ -354,13 +354,13 @@ TAG(OfflineComponent, Marks::IdentifierMainComponent);
 struct OfflineIncomeState {
     double offlineIncome = 0;
 };
-COMPONENT(OfflineIncomeState, Marks::None, offlineIncome);
+COMPONENT(OfflineIncomeState, Marks::Currency, offlineIncome);
 
 /// On the global entity: the last offline income that was collected.
 struct LastOfflineIncomeComponent {
     double offlineIncome = 0;
 };
-COMPONENT(LastOfflineIncomeComponent, Marks::None, offlineIncome);
+COMPONENT(LastOfflineIncomeComponent, Marks::Currency, offlineIncome);
 
 /// Income waits: show it to the player.
 TAG(OfflineIncomeEvent, Marks::EventComponent);

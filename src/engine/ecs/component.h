@@ -35,6 +35,11 @@ struct Marks {
     static const Marks AutoInitFilter;
     /// A preset that holds it is still offered another.
     static const Marks MultiplyComponent;
+    /// Its numbers are amounts, such as a stock or a stat: a load makes each of them finite, and takes an optional one
+    /// that is not as absent.
+    static const Marks Amount;
+    /// An amount held, such as a currency or money that waits: a load also lifts it to zero.
+    static const Marks Currency;
     /// Its fields, all doubles, are saved rounded to that many decimals.
     static constexpr Marks PreSaveRoundComponentValue(int digits) { return {1 << 9, digits}; }
 
@@ -57,6 +62,8 @@ inline constexpr Marks Marks::IdentifierComponent{1 << 5};
 inline constexpr Marks Marks::IdentifierStatComponent{1 << 6};
 inline constexpr Marks Marks::AutoInitFilter{1 << 7};
 inline constexpr Marks Marks::MultiplyComponent{1 << 8};
+inline constexpr Marks Marks::Amount{1 << 10};
+inline constexpr Marks Marks::Currency{1 << 11};
 
 template <class T>
 struct ComponentTraits;

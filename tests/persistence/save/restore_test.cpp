@@ -193,6 +193,81 @@ TEST_F(Restore, AnEntityWithTwoMainIdentifiersIsLeftOut) {
     EXPECT_EQ(Store().GetString("save.damaged-1"), text);
 }
 
+/// Keeps the error events of the statistics service.
+class ErrorEvents final : public IGameStatistics {
+public:
+    void Initialize() override {}
+    void ErrorEvent(std::string_view message) override { errors.emplace_back(message); }
+    void DesignEvent(std::string_view, std::optional<int>) override {}
+    void PurchaseEvent(const BusinessEvent&) override {}
+
+    std::vector<std::string> errors;
+};
+
+// No arithmetic gets rid of a NaN, money that is infinite is never spent, and a saved price near the largest double
+// made it so at the first sale. A save damaged on the disk or written by a faulty version brings such amounts.
+TEST_F(Restore, AmountsComeBackFiniteAndCurrenciesNotBelowZero) {
+    ErrorEvents statistics;
+    driver.onLaunch = [&statistics](LocalPlatform& platform) {
+        platform.services.Provide<IGameStatistics>(&statistics);
+    };
+    const std::string largest = fmt::format("{}", std::numeric_limits<double>::max());
+    const struct {
+        const char* type;
+        std::string saved;
+        std::string restored;
+        int faults;
+    } cases[] = {
+        {"MoneyComponent", R"({"money":"NaN"})", R"({"money":0.0})", 1},
+        {"MoneyComponent", R"({"money":"Infinity"})", R"({"money":)" + largest + "}", 1},
+        {"MoneyComponent", R"({"money":"-Infinity"})", R"({"money":0.0})", 1},
+        {"MoneyComponent", R"({"money":-5})", R"({"money":0.0})", 1},
+        {"DiamondsComponent", R"({"diamonds":-5})", R"({"diamonds":0})", 1},
+        {"ResearchPointComponent", R"({"researchPoint":"Infinity"})", R"({"researchPoint":)" + largest + "}", 1},
+        {"ResearchPointBankComponent", R"({"researchPoint":-0.5})", R"({"researchPoint":0.0})", 1},
+        {"SPCurrencyComponent", R"({"amount":-5})", R"({"amount":0})", 1},
+        {"CapacityComponent", R"({"maxCapacity":"Infinity","amount":"NaN"})",
+         R"({"maxCapacity":)" + largest + R"(,"amount":0.0})", 2},
+        {"CollectComponent", R"({"amount":"-Infinity"})", R"({"amount":0.0})", 1},
+        {"OfflineIncomeState", R"({"offlineIncome":"NaN"})", R"({"offlineIncome":0.0})", 1},
+        {"UpgradeCostComponent", R"({"Value":"NaN","CurrentValue":"-Infinity"})", R"({"Value":0.0,"CurrentValue":0.0})",
+         2},
+        {"SpeedModifierComponent", R"({"MultiplicativeValue":"NaN","AdditiveValue":"Infinity","AdditionalValue":-2.5})",
+         R"({"MultiplicativeValue":null,"AdditiveValue":null,"AdditionalValue":-2.5})", 2},
+    };
+    for (const auto& [type, saved, restored, faults] : cases) {
+        SCOPED_TRACE(saved);
+        statistics.errors.clear();
+        const std::string text = SaveText({dayNine, {{"AmountIntComponent", R"({"value":-71})"}, {type, saved}}});
+        StartFrom(text);
+        const std::string query = fmt::format(R"(get AmountIntComponent{{"value":-71}} {})", type);
+        EXPECT_EQ(Script(query), restored);
+        EXPECT_EQ(Day(), 10);
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        EXPECT_EQ(std::ranges::count_if(statistics.errors,
+                                        [&](const std::string& error) {
+                                            return error.find(fmt::format("{}.", type)) != std::string::npos;
+                                        }),
+                  faults);
+
+        Script("quit\nstart");
+        EXPECT_EQ(Script(query), restored);
+        EXPECT_EQ(std::ranges::count_if(statistics.errors,
+                                        [&](const std::string& error) {
+                                            return error.find(fmt::format("{}.", type)) != std::string::npos;
+                                        }),
+                  faults)
+            << "reported again from the save that the game wrote itself";
+    }
+
+    statistics.errors.clear();
+    StartFrom(
+        SaveText({{{"AmountIntComponent", R"({"value":-71})"}, {"MoneyComponent", R"({"money":)" + largest + "}"}}}));
+    EXPECT_EQ(Script(R"(get AmountIntComponent{"value":-71} MoneyComponent)"), R"({"money":)" + largest + "}");
+    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    EXPECT_THAT(statistics.errors, testing::IsEmpty());
+}
+
 TEST_F(Restore, AnImpossiblePlayingTimeDoesNotCostTheSave) {
     for (const char* time : {R"("playingTime":-5)", R"("playingTime":"NaN")"}) {
         StartFrom(Replaced(SaveText({dayNine}), R"("playingTime":0.0)", time));
