@@ -38,7 +38,7 @@ struct Marks {
     /// Its numbers are amounts, such as a stock or a stat: a load makes each of them finite, and takes an optional one
     /// that is not as absent.
     static const Marks Amount;
-    /// An amount held, such as a currency or money that waits: a load also lifts it to zero.
+    /// An amount held, such as a currency or money that waits: as `Amount`, and a load also lifts one below zero to 0.
     static const Marks Currency;
     /// Its fields, all doubles, are saved rounded to that many decimals.
     static constexpr Marks PreSaveRoundComponentValue(int digits) { return {1 << 9, digits}; }

@@ -115,9 +115,8 @@ void KeepAmountsInRange(const ComponentTypeEntry& entry, void* record, std::vect
 struct LoadedEntity {
     ComponentList components;
     /// Why a component of it was left out, if one was: damaged beyond reading, of a type whose name in the table is
-    /// damaged, or read as a second of a type. The systems rely on what an
-    /// entity of each kind always has, so such an entity may only complete one that the presets made, never stand on
-    /// its own.
+    /// damaged, or read as a second of a type. The systems rely on what an entity of each kind always has, so such an
+    /// entity may only complete one that the presets made, never stand on its own.
     std::string loss;
 };
 
