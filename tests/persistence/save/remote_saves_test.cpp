@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "economy/trading/components.h"
 #include "engine/base/files.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/faulty_services.h"
@@ -121,6 +122,27 @@ TEST_F(RemoteSaves, AFlaggedBackendSaveWinsExactlyOnce) {
     EXPECT_EQ(Day(), backend + 1);
     PutInBackend({{"save", flagged}, {"isMainSave", "true"}});
     EXPECT_EQ(DayAfterKill(), backend);
+}
+
+// The flagged save is written over the local one, and the next pause writes the world to the cloud: what the restore
+// keeps is what every copy gets.
+TEST_F(RemoteSaves, MoneyThatIsNoNumberInAFlaggedBackendSaveReachesNoOtherCopy) {
+    const std::string money = R"({\"money\":100.0})";
+    std::string flagged = MakeSave(backend, 1);
+    ASSERT_THAT(flagged, HasSubstr(money));
+    flagged.replace(flagged.find(money), money.size(), R"({\"money\":\"NaN\"})");
+    PlantSave(MakeSave(local, 9));
+    PutInBackend({{"save", flagged}, {"isMainSave", "true"}});
+    driver.Start();
+    EXPECT_EQ(Day(), backend);
+    EXPECT_EQ(Find("GlobalComponent").Get<MoneyComponent>().money, 0);
+    EXPECT_EQ(Store().GetString("save.damaged-1"), flagged);
+    driver.Quit();
+    const std::string inCloud = ToSaveText(VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(CloudFile())), {});
+    for (const std::string& copy : {Store().GetString("save"), inCloud}) {
+        EXPECT_THAT(copy, HasSubstr(R"({\"money\":0.0})"));
+        EXPECT_THAT(copy, testing::Not(HasSubstr("NaN")));
+    }
 }
 
 TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
