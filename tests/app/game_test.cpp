@@ -1,3 +1,4 @@
+#include "app/features.h"
 #include "engine/base/files.h"
 #include "support/test_support.h"
 
@@ -45,6 +46,19 @@ TEST_F(GameTest, SystemsRunInTheListedOrder) {
         EXPECT_EQ(running, listed) << "the " << world << " world runs its systems otherwise than tests/app/" << world
                                    << "_pass.txt lists them";
     }
+}
+
+// The marks matter beyond the order they make: the authoring tools follow them to find loops.
+TEST(SystemMarks, EverySystemCarriesTheListedRunAfterAndRunBeforeMarks) {
+    const Catalog catalog = MakeCatalog();
+    std::vector<std::string> marks;
+    for (const SystemType& type : catalog.systems.Types()) {
+        if (!type.updateAfter.empty()) marks.push_back(fmt::format("{} after {}", type.ShortName(), type.updateAfter));
+        if (!type.updateBefore.empty())
+            marks.push_back(fmt::format("{} before {}", type.ShortName(), type.updateBefore));
+    }
+    EXPECT_EQ(marks, Lines(ReadFile(FindDataFolder() / "../tests/app/system_marks.txt")))
+        << "the systems are marked otherwise than tests/app/system_marks.txt lists";
 }
 
 TEST_F(GameTest, TheCalendarIsOnTheEntityThatALoadRecognises) {
