@@ -62,10 +62,11 @@ class RouletteScreen final : public ScreenView {
         OnSpinButton();
     }
 
-    /// A spin goes on, and pays, while the screen is hidden.
+    /// A spin goes on, and pays, while the screen is hidden. It runs on the game's time, so it stands while the game is
+    /// stopped, and pays only once the game goes on.
     void Update() override {
         if (!isRun) return;
-        const float seconds = GetEngine().time.unscaledDeltaTime;
+        const float seconds = GetEngine().time.deltaTime;
         currentTime += seconds;
         if (currentTime > startTime + totalRunTime + endTime) return SpinEnd();
         // Sampled in the middle of the frame, so that slow frames leave no gap for the last one to jump.
