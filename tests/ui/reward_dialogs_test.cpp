@@ -1,3 +1,4 @@
+#include "drive/hands.h"
 #include "engine/input/keys.h"
 #include "persistence/services/components.h"
 #include "progression/rewards/rewards_fixture.h"
@@ -67,6 +68,38 @@ TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchasesThatAreLeft) 
     Spawn(ExtraOfflinePurchaseComponent{}, PurchasedState{});
     EXPECT_EQ(Script(panels), "hidden\nhidden");
     EXPECT_EQ(Script("tap OfflineModal/collectButton\nrun 1\nstate OfflineModal"), "hidden");
+}
+
+// Between the advert's end and the pass that hands out its outcome, a tap would ask for a second video.
+TEST_F(RewardDialogs, AVideoButtonStaysDisabledUntilTheAdvertsOutcomeIsHandled) {
+    const struct {
+        std::string opening, button;
+    } buttons[] = {
+        {"set RouletteComponent RouletteScreenShowEvent {}\nrun 0.5", "RouletteScreen/spinButton"},
+        {"tap MainMenuScreen/bottomButtons/shopButton", "ShopScreen/briefcases/lootBox/empty/video/watchButton"},
+        {"set GlobalComponent ProductionComponent {\"production\": 100}\naway 600\nrun 0.5",
+         "OfflineModal/doubleButton"},
+    };
+    for (const auto& [opening, button] : buttons) {
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(button + (watched ? ", watched" : ", skipped"));
+            driver.Start();
+            Script(opening + "\ntap " + button);
+            if (watched) {
+                while (Script("state Advert") == "shown") driver.Run(1.0 / 60);
+            } else {
+                Hands(driver).Press(Hands(driver).Find("Advert/closeButton"));
+            }
+            EXPECT_EQ(Script("state " + button), "disabled");
+            driver.Run(1.0 / 60);
+            EXPECT_EQ(Script("count RewardedVideoRequestState"), "0");
+            driver.Kill();
+            // A fresh player for each, since the save keeps what a dialog was left waiting for.
+            for (const auto& file : std::filesystem::directory_iterator(driver.options.platform.home)) {
+                std::filesystem::remove_all(file.path());
+            }
+        }
+    }
 }
 
 }  // namespace

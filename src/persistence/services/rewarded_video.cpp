@@ -2,6 +2,7 @@
 // passes, and the next pass hands it to every entity that waits.
 
 #include "core/catalog.h"
+#include "core/helpers/video_wait.h"
 #include "core/lifecycle/components.h"
 #include "engine/engine.h"
 #include "engine/services/adverts.h"
@@ -55,11 +56,13 @@ public:
             entity.Set<Event>();
             entity.Remove<RewardedVideoRequestState>();
         }
+        VideoWait::Of(*engine).SetUnderWay(false);
     }
 
 private:
     EntityFilter<RewardedVideoRequestState> waiting{this};
     EntityFilter<Marker> markers{this};
+    Injected<Engine> engine{this};
 };
 
 class RewardedVideoCompleteHandler final
@@ -80,7 +83,10 @@ public:
                 World().CreateEntity().Set<ApplicationSkipPauseState>();
                 requester.Set<RewardedVideoRequestState>();
                 adverts->ShowRewardedAd();
+            } else {
+                continue;
             }
+            VideoWait::Of(*engine).SetUnderWay(true);
         }
     }
 
@@ -88,6 +94,7 @@ private:
     EntityFilter<RewardedVideoRequestEvent> requests{this};
     EntityFilter<RewardedVideoUnlockedState> noAdverts{this};
     Injected<IAdvertService> adverts{this};
+    Injected<Engine> engine{this};
 };
 
 /// For outcomes that a feature raises itself, as a dialog's cancel button does.

@@ -9,6 +9,7 @@
 #include "engine/text/format.h"
 #include "persistence/services/components.h"
 #include "ui/framework/modal_view.h"
+#include "ui/framework/video_button.h"
 
 /// The picture that the dialog shows for a kind of boost.
 struct BoostTypeIcon {
@@ -52,7 +53,7 @@ private:
     Image& icon = Child<Image>("icon");
     Text& titleText = Child<Text>("titleText");
     Text& descriptionText = Child<Text>("descriptionText");
-    Button& activateButton = Child<Button>("activateButton").OnClick(*this, &BoostModal::OnActivate);
+    Button& activateButton = Child<VideoButton>("activateButton").OnClick(*this, &BoostModal::OnActivate);
     Button& cancelButton = Child<Button>("cancelButton").OnClick(*this, &BoostModal::OnCancel);
     std::vector<BoostTypeIcon> boostIcons;
 };

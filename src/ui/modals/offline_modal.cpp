@@ -12,6 +12,7 @@
 #include "persistence/services/components.h"
 #include "progression/rewards/shop/components.h"
 #include "ui/framework/modal_view.h"
+#include "ui/framework/video_button.h"
 #include "ui/framework/widgets.h"
 #include "ui/modals/components.h"
 
@@ -80,7 +81,7 @@ private:
     Text& incomeText = Child<Text>("incomeText");
     Text& timeText = Child<Text>("timeText");
     ProgressBar& progressBar = Child<ProgressBar>("progressBar");
-    Button& doubleButton = Child<Button>("doubleButton").OnClick(*this, &OfflineModal::OnDoubleButtonClicked);
+    Button& doubleButton = Child<VideoButton>("doubleButton").OnClick(*this, &OfflineModal::OnDoubleButtonClicked);
     Button& collectButton = Child<Button>("collectButton").OnClick(*this, &OfflineModal::OnCollectButtonClicked);
     std::vector<OfflineModalInApp> inAppModals;
     std::string incomeString;

@@ -14,6 +14,7 @@
 #include "progression/rewards/drop_object.h"
 #include "progression/rewards/shop/components.h"
 #include "ui/framework/reward_views.h"
+#include "ui/framework/video_button.h"
 #include "ui/screens/main_menu_screen.h"
 
 namespace {
@@ -125,7 +126,7 @@ private:
     void OnSpin() const { entity.Set<RewardedVideoRequestEvent>(); }
 
     Button& closeButton = Child<Button>("closeButton").OnClick(*this, &RouletteScreen::Hide);
-    Button& spinButton = Child<Button>("spinButton").OnClick(*this, &RouletteScreen::OnSpin);
+    Button& spinButton = Child<VideoButton>("spinButton").OnClick(*this, &RouletteScreen::OnSpin);
     CanvasGroup& badgeState = Child<CanvasGroup>("spinButton/badgeState");
     CanvasGroup& spinState = Child<CanvasGroup>("spinState");
     Text& spinCountText = Child<Text>("spinState/spinCountText");
