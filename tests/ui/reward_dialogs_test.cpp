@@ -1,4 +1,5 @@
 #include "drive/hands.h"
+#include "economy/modifiers/components.h"
 #include "engine/input/keys.h"
 #include "persistence/services/components.h"
 #include "progression/rewards/rewards_fixture.h"
@@ -68,6 +69,30 @@ TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchasesThatAreLeft) 
     Spawn(ExtraOfflinePurchaseComponent{}, PurchasedState{});
     EXPECT_EQ(Script(panels), "hidden\nhidden");
     EXPECT_EQ(Script("tap OfflineModal/collectButton\nrun 1\nstate OfflineModal"), "hidden");
+}
+
+TEST_F(RewardDialogs, TheOfflineDialogWritesTheTimeAwayAndTheCap) {
+    const struct {
+        int secondsAway, capMinutes;
+        std::string english, russian;
+    } cases[] = {
+        {72 * 60, 120, "<sprite=0>  1h 12m / 2h  ", "<sprite=0>  1ч 12м / 2ч  "},
+        {93900, 120, "<sprite=0> 1d 2h 5m / 2h  ", "<sprite=0> 1д 2ч 5м / 2ч  "},
+        {630, 90, "<sprite=0>  10m 30s / 1h 30m ", "<sprite=0>  10м 30с / 1ч 30м "},
+        {86401, 24 * 60 + 30, "<sprite=0> 1d 1s / 1d  30m ", "<sprite=0> 1д 1с / 1д  30м "},
+    };
+    driver.Start();
+    Wallet<ProductionComponent>().production = 100;
+    for (const auto& [secondsAway, capMinutes, english, russian] : cases) {
+        for (const auto& [language, expected] : {std::pair("en", english), {"ru", russian}}) {
+            GetEngine().phrases.SetLanguage(language);
+            const double cap = capMinutes;
+            Find("OfflineIncomeComponent").Set(OfflineIncomeComponent{{cap, cap}});
+            Script(fmt::format("away {}\nrun 0.5", secondsAway));
+            EXPECT_EQ(Hands(driver).Find("OfflineModal/timeText").GetBehaviour<Text>()->text, expected);
+            Script("tap OfflineModal/collectButton\nrun 1");
+        }
+    }
 }
 
 // Between the advert's end and the pass that hands out its outcome, a tap would ask for a second video.
