@@ -108,6 +108,22 @@ TEST_F(GameTest, BrokenDataStopsTheStartWithFilePlaceAndReasonAndTouchesNoSave) 
     EXPECT_TRUE(ReadFile(storeFile) == before);
 }
 
+TEST_F(GameTest, AWorldControllerWithoutOneOfItsReferencesIsRefusedAtLoad) {
+    const std::string file = "scene/00-worlds.json";
+    const std::string worlds = ReadFile(driver.options.data / file);
+    for (const auto& [controller, other] :
+         {std::pair("RegionController", "globalController"), {"GlobalController", "regionController"}}) {
+        for (const std::string field : {other, "presetsContainer", "gameScene", "uiSystem", "cameraMovement",
+                                        "dataContainer", "audioController"}) {
+            // That field of the controller's own block, emptied.
+            const std::size_t block = worlds.find(fmt::format("\"{}\": {{", controller));
+            const std::size_t value = worlds.find(':', worlds.find("\"" + field + "\"", block)) + 2;
+            WriteData(file, worlds.substr(0, value) + "null" + worlds.substr(worlds.find('"', value + 1) + 1));
+            EXPECT_FAILS_WITH(driver.Start(), fmt::format("{}: {}: {} is not set", file, controller, field));
+        }
+    }
+}
+
 TEST_F(GameTest, ANodeAddsToItsTemplate) {
     WriteData("templates/zz.json", R"({"zzHut": {"scale": 2, "children": [{"name": "Door", "position": [1, 0, 0]}]}})");
     WriteData("scene/zz.json", R"([{"template": "zzHut", "position": [0, 0, 5],
