@@ -127,4 +127,12 @@ TEST_F(RewardDialogs, AVideoButtonStaysDisabledUntilTheAdvertsOutcomeIsHandled) 
     }
 }
 
+TEST_F(RewardDialogs, VideoButtonsComeBackWhenTheOneThatWaitedHasGone) {
+    Script("start\nset RouletteComponent RouletteScreenShowEvent {}\nrun 0.5");
+    const EntityHandle visitor = Spawn(RewardedVideoRequestEvent{});
+    driver.Run(1.0 / 60);
+    visitor.Destroy();
+    EXPECT_EQ(Script("tap Advert/closeButton\nstate RouletteScreen/spinButton"), "enabled");
+}
+
 }  // namespace

@@ -50,6 +50,8 @@ template <class Marker, class Event>
 class OutcomeHandler : public IRunSystem {
 public:
     void Run() override {
+        // Also when a waiting entity has gone: nobody is left to ask twice.
+        if (waiting.Empty()) VideoWait::Of(*engine).SetUnderWay(false);
         if (waiting.Empty() || markers.Empty()) return;
         for (const EntityHandle marker : markers) marker.Destroy();
         for (const EntityHandle entity : waiting) {
