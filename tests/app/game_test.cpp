@@ -1,3 +1,4 @@
+#include "app/features.h"
 #include "engine/base/files.h"
 #include "support/test_support.h"
 
@@ -47,6 +48,19 @@ TEST_F(GameTest, SystemsRunInTheListedOrder) {
     }
 }
 
+// The marks matter beyond the order they make: the authoring tools follow them to find loops.
+TEST(SystemMarks, EverySystemCarriesTheListedRunAfterAndRunBeforeMarks) {
+    const Catalog catalog = MakeCatalog();
+    std::vector<std::string> marks;
+    for (const SystemType& type : catalog.systems.Types()) {
+        if (!type.updateAfter.empty()) marks.push_back(fmt::format("{} after {}", type.ShortName(), type.updateAfter));
+        if (!type.updateBefore.empty())
+            marks.push_back(fmt::format("{} before {}", type.ShortName(), type.updateBefore));
+    }
+    EXPECT_EQ(marks, Lines(ReadFile(FindDataFolder() / "../tests/app/system_marks.txt")))
+        << "the systems are marked otherwise than tests/app/system_marks.txt lists";
+}
+
 TEST_F(GameTest, TheCalendarIsOnTheEntityThatALoadRecognises) {
     driver.Start();
     EXPECT_EQ(Find("ApplicationDayTimeComponent+ApplicationPlayingDayCountComponent"),
@@ -92,6 +106,22 @@ TEST_F(GameTest, BrokenDataStopsTheStartWithFilePlaceAndReasonAndTouchesNoSave) 
         std::filesystem::remove(driver.options.data / fault.file);
     }
     EXPECT_TRUE(ReadFile(storeFile) == before);
+}
+
+TEST_F(GameTest, AWorldControllerWithoutOneOfItsReferencesIsRefusedAtLoad) {
+    const std::string file = "scene/00-worlds.json";
+    const std::string worlds = ReadFile(driver.options.data / file);
+    for (const auto& [controller, other] :
+         {std::pair("RegionController", "globalController"), {"GlobalController", "regionController"}}) {
+        for (const std::string field : {other, "presetsContainer", "gameScene", "uiSystem", "cameraMovement",
+                                        "dataContainer", "audioController"}) {
+            // That field of the controller's own block, emptied.
+            const std::size_t block = worlds.find(fmt::format("\"{}\": {{", controller));
+            const std::size_t value = worlds.find(':', worlds.find("\"" + field + "\"", block)) + 2;
+            WriteData(file, worlds.substr(0, value) + "null" + worlds.substr(worlds.find('"', value + 1) + 1));
+            EXPECT_FAILS_WITH(driver.Start(), fmt::format("{}: {}: {} is not set", file, controller, field));
+        }
+    }
 }
 
 TEST_F(GameTest, ANodeAddsToItsTemplate) {

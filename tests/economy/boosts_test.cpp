@@ -146,6 +146,39 @@ TEST_F(BoostsTest, ClosingTheDialogInAnyWayLetsTheOfferRunAgain) {
     }
 }
 
+TEST_F(GameTest, ABoostsDescriptionTellsTheDurationOfItsData) {
+    WriteData("config/boosts.json", R"({
+        "boost.consumption": { "BoostObject": {
+            "boostType": "Consumption", "icon": "boosts/consumption", "title": "boost.consumption.title",
+            "description": "boost.consumption.text", "duration": 90, "multiplier": 1.5 } },
+        "boost.factoryLines": { "BoostObject": {
+            "boostType": "FactoryLines", "icon": "boosts/factory-lines", "title": "boost.factoryLines.title",
+            "description": "boost.factoryLines.text", "duration": 600, "multiplier": 2 } },
+        "boost.transportSpeed": { "BoostObject": {
+            "boostType": "TransportSpeed", "icon": "boosts/transport-speed", "title": "boost.transportSpeed.title",
+            "description": "boost.transportSpeed.text", "duration": 45, "multiplier": 2 } } })");
+    const struct {
+        std::string type, english, russian;
+    } boosts[] = {
+        {"Consumption", "For 1 min 30 sec every city sells its cargo at 150% of the usual pace.",
+         "В течение 1 мин 30 сек все города продают товар в темпе 150% от обычного."},
+        {"FactoryLines", "For 10 min every factory makes 200% of its usual output.",
+         "В течение 10 мин каждая фабрика выпускает 200% от обычного."},
+        {"TransportSpeed", "For 45 sec lorries, trains and ships move at 200% of their speed.",
+         "В течение 45 сек грузовики, поезда и корабли едут со скоростью 200%."},
+    };
+    driver.Start();
+    for (const auto& [type, english, russian] : boosts) {
+        Script("set BoostsComponent BoostsComponent {\"timer\": 0.01}\nrun 0.05");
+        for (const auto& [language, expected] : {std::pair("en", english), {"ru", russian}}) {
+            GetEngine().phrases.SetLanguage(language);
+            EXPECT_EQ(Script("tap MainMenuScreen/sideButtons/boostsView/boosts/" + type +
+                             "\ntext BoostModal/descriptionText\nkey back"),
+                      expected);
+        }
+    }
+}
+
 class ExtraIncomeTest : public GameTest {
 protected:
     ExtraIncomeTest() { Script("start"); }

@@ -1,3 +1,5 @@
+#include "drive/hands.h"
+#include "economy/modifiers/components.h"
 #include "engine/input/keys.h"
 #include "persistence/services/components.h"
 #include "progression/rewards/rewards_fixture.h"
@@ -67,6 +69,70 @@ TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchasesThatAreLeft) 
     Spawn(ExtraOfflinePurchaseComponent{}, PurchasedState{});
     EXPECT_EQ(Script(panels), "hidden\nhidden");
     EXPECT_EQ(Script("tap OfflineModal/collectButton\nrun 1\nstate OfflineModal"), "hidden");
+}
+
+TEST_F(RewardDialogs, TheOfflineDialogWritesTheTimeAwayAndTheCap) {
+    const struct {
+        int secondsAway, capMinutes;
+        std::string english, russian;
+    } cases[] = {
+        {72 * 60, 120, "<sprite=0>  1h 12m / 2h  ", "<sprite=0>  1ч 12м / 2ч  "},
+        {93900, 120, "<sprite=0> 1d 2h 5m / 2h  ", "<sprite=0> 1д 2ч 5м / 2ч  "},
+        {630, 90, "<sprite=0>  10m 30s / 1h 30m ", "<sprite=0>  10м 30с / 1ч 30м "},
+        {86401, 24 * 60 + 30, "<sprite=0> 1d 1s / 1d  30m ", "<sprite=0> 1д 1с / 1д  30м "},
+    };
+    driver.Start();
+    Wallet<ProductionComponent>().production = 100;
+    for (const auto& [secondsAway, capMinutes, english, russian] : cases) {
+        for (const auto& [language, expected] : {std::pair("en", english), {"ru", russian}}) {
+            GetEngine().phrases.SetLanguage(language);
+            const double cap = capMinutes;
+            Find("OfflineIncomeComponent").Set(OfflineIncomeComponent{{cap, cap}});
+            Script(fmt::format("away {}\nrun 0.5", secondsAway));
+            EXPECT_EQ(Hands(driver).Find("OfflineModal/timeText").GetBehaviour<Text>()->text, expected);
+            Script("tap OfflineModal/collectButton\nrun 1");
+        }
+    }
+}
+
+// Between the advert's end and the pass that hands out its outcome, a tap would ask for a second video.
+TEST_F(RewardDialogs, AVideoButtonStaysDisabledUntilTheAdvertsOutcomeIsHandled) {
+    const struct {
+        std::string opening, button;
+    } buttons[] = {
+        {"set RouletteComponent RouletteScreenShowEvent {}\nrun 0.5", "RouletteScreen/spinButton"},
+        {"tap MainMenuScreen/bottomButtons/shopButton", "ShopScreen/briefcases/lootBox/empty/video/watchButton"},
+        {"set GlobalComponent ProductionComponent {\"production\": 100}\naway 600\nrun 0.5",
+         "OfflineModal/doubleButton"},
+    };
+    for (const auto& [opening, button] : buttons) {
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(button + (watched ? ", watched" : ", skipped"));
+            driver.Start();
+            Script(opening + "\ntap " + button);
+            if (watched) {
+                while (Script("state Advert") == "shown") driver.Run(1.0 / 60);
+            } else {
+                Hands(driver).Press(Hands(driver).Find("Advert/closeButton"));
+            }
+            EXPECT_EQ(Script("state " + button), "disabled");
+            driver.Run(1.0 / 60);
+            EXPECT_EQ(Script("count RewardedVideoRequestState"), "0");
+            driver.Kill();
+            // A fresh player for each, since the save keeps what a dialog was left waiting for.
+            for (const auto& file : std::filesystem::directory_iterator(driver.options.platform.home)) {
+                std::filesystem::remove_all(file.path());
+            }
+        }
+    }
+}
+
+TEST_F(RewardDialogs, VideoButtonsComeBackWhenTheOneThatWaitedHasGone) {
+    Script("start\nset RouletteComponent RouletteScreenShowEvent {}\nrun 0.5");
+    const EntityHandle visitor = Spawn(RewardedVideoRequestEvent{});
+    driver.Run(1.0 / 60);
+    visitor.Destroy();
+    EXPECT_EQ(Script("tap Advert/closeButton\nstate RouletteScreen/spinButton"), "enabled");
 }
 
 }  // namespace

@@ -29,9 +29,24 @@ void CheckControllers(const Assets& /*assets*/, const Scene& scene) {
     const auto* global = scene.FindBehaviour<GlobalController>();
     const auto* region = scene.FindBehaviour<RegionController>();
     if (!global || !region) throw DataError("scene", "", "the scene needs a GlobalController and a RegionController");
+    // Each is handed to the systems when the world is created, which an empty one would stop at the first pass.
+    const auto requireReferences = [](const WorldControllerBase& controller, const char* otherWorld, bool otherSet) {
+        const std::pair<const char*, bool> references[] = {
+            {otherWorld, otherSet},
+            {"presetsContainer", controller.presetsContainer != nullptr},
+            {"gameScene", static_cast<bool>(controller.gameScene)},
+            {"uiSystem", static_cast<bool>(controller.uiSystem)},
+            {"cameraMovement", static_cast<bool>(controller.cameraMovement)},
+            {"dataContainer", controller.dataContainer != nullptr},
+            {"audioController", static_cast<bool>(controller.audioController)},
+        };
+        for (const auto& [field, set] : references) {
+            if (!set) controller.object.FailData(fmt::format("{} is not set", field));
+        }
+    };
+    requireReferences(*global, "regionController", static_cast<bool>(global->regionController));
+    requireReferences(*region, "globalController", static_cast<bool>(region->globalController));
     for (const WorldControllerBase* controller : std::initializer_list<const WorldControllerBase*>{global, region}) {
-        if (!controller->presetsContainer) controller->object.FailData("presetsContainer is not set");
-        if (!controller->dataContainer) controller->object.FailData("dataContainer is not set");
         for (const EntityPreset* preset : controller->presetsContainer->AutoInitPresets()) {
             if (preset->Components().empty()) preset->FailData("an entity needs at least one component");
         }

@@ -78,7 +78,7 @@ void CheckExtraIncome(const Assets& assets, const Scene& /*scene*/) {
 
 void RegisterExtraIncome(Catalog& catalog) {
     SystemRegistry& systems = catalog.systems;
-    systems.Add<ExtraIncomeDelayStateChanded>(SystemsGroupsType::Buff).UpdateBefore("ExtraIncomeReceiveHandler");
-    systems.Add<ExtraIncomeReceiveHandler>(SystemsGroupsType::Buff).UpdateBefore("BuffLevelUpHandler");
+    systems.Add<ExtraIncomeDelayStateChanded>(SystemsGroupsType::Buff);
+    systems.Add<ExtraIncomeReceiveHandler>(SystemsGroupsType::Buff);
     catalog.dataChecks.push_back(CheckExtraIncome);
 }

@@ -80,7 +80,7 @@ void RegisterModifiers(Catalog& catalog) {
     systems.Add<UpgradeCostBoostHandler>(TradingSystem).HandlerRun().UpdateAfter("LevelUpHandler");
     systems.Add<CargoGeneratorModifierHandler>(TradingSystem).HandlerRun().UpdateAfter("FactoryProductivityHandler");
     systems.Add<CargoConsumerModifierHandler>(TradingSystem).HandlerRun().UpdateAfter("CityProductivityHandler");
-    systems.Add<CargoCostTempModifierHandler>(TradingSystem).HandlerRun();
+    systems.Add<CargoCostTempModifierHandler>(TradingSystem).HandlerRun().UpdateBefore("CityProductionHandler");
     systems.Add<CargoCostModifierHandler>(TradingSystem).Handler().UpdateBefore("CityProductionHandler");
     systems.Add<SimpleBuildingCostModifierHandler>(CityBuilder)
         .Handler()

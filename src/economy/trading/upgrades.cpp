@@ -200,7 +200,7 @@ void RegisterUpgrades(Catalog& catalog) {
     SystemRegistry& systems = catalog.systems;
     systems.Add<BuyFactoryHandler>(group);
     systems.Add<UpgradeHandler>(group);
-    systems.Add<LevelUpHandler>(group).HandlerRun();
+    systems.Add<LevelUpHandler>(group).HandlerRun().UpdateAfter("UpgradeHandler");
     systems.Add<TradingCityLevelUpHandler>(group).HandlerRun().UpdateAfter("LevelUpHandler");
     systems.Add<FactoryProductivityHandler>(group).HandlerRun().UpdateAfter("LevelUpHandler");
     systems.Add<CityProductivityHandler>(group).HandlerRun().UpdateAfter("LevelUpHandler");

@@ -159,5 +159,5 @@ void RegisterWallet(Catalog& catalog) {
     systems.Add<DiamondsChangeSystem>(SystemsGroupsType::Global);
     systems.Add<MoneyChangeSystem>(SystemsGroupsType::Global);
     systems.Add<MoneyHandler>(SystemsGroupsType::Global).Handler();
-    systems.Add<ProductionHandler>(SystemsGroupsType::Global).Handler();
+    systems.Add<ProductionHandler>(SystemsGroupsType::Global).Handler().UpdateAfter("CityProductionHandler");
 }

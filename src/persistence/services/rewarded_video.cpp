@@ -2,6 +2,7 @@
 // passes, and the next pass hands it to every entity that waits.
 
 #include "core/catalog.h"
+#include "core/helpers/video_wait.h"
 #include "core/lifecycle/components.h"
 #include "engine/engine.h"
 #include "engine/services/adverts.h"
@@ -49,17 +50,21 @@ template <class Marker, class Event>
 class OutcomeHandler : public IRunSystem {
 public:
     void Run() override {
+        // Also when a waiting entity has gone: nobody is left to ask twice.
+        if (waiting.Empty()) VideoWait::Of(*engine).SetUnderWay(false);
         if (waiting.Empty() || markers.Empty()) return;
         for (const EntityHandle marker : markers) marker.Destroy();
         for (const EntityHandle entity : waiting) {
             entity.Set<Event>();
             entity.Remove<RewardedVideoRequestState>();
         }
+        VideoWait::Of(*engine).SetUnderWay(false);
     }
 
 private:
     EntityFilter<RewardedVideoRequestState> waiting{this};
     EntityFilter<Marker> markers{this};
+    Injected<Engine> engine{this};
 };
 
 class RewardedVideoCompleteHandler final
@@ -80,7 +85,10 @@ public:
                 World().CreateEntity().Set<ApplicationSkipPauseState>();
                 requester.Set<RewardedVideoRequestState>();
                 adverts->ShowRewardedAd();
+            } else {
+                continue;
             }
+            VideoWait::Of(*engine).SetUnderWay(true);
         }
     }
 
@@ -88,6 +96,7 @@ private:
     EntityFilter<RewardedVideoRequestEvent> requests{this};
     EntityFilter<RewardedVideoUnlockedState> noAdverts{this};
     Injected<IAdvertService> adverts{this};
+    Injected<Engine> engine{this};
 };
 
 /// For outcomes that a feature raises itself, as a dialog's cancel button does.

@@ -197,7 +197,7 @@ void RegisterSpecialProject(Catalog& catalog) {
     constexpr auto group = SystemsGroupsType::SpecialProject;
     systems.Add<SPUpgradedRequestHandlerRun>(group);
     systems.Add<SPUpgradedBuffHandler>(group);
-    systems.Add<SpBuffUpgradedHandlerRun>(group);
+    systems.Add<SpBuffUpgradedHandlerRun>(group).UpdateAfter("SPUpgradedRequestHandlerRun");
     systems.Add<SPBuffCurrencyChangedHandlerHandler>(group).Handler();
     systems.Add<SPViewHandler>(SystemsGroupsType::View).Handler();
     systems.Add<SPViewLoadInitSystem>(LoadingSystemGroupsType::GameLoading);

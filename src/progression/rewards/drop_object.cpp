@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/helpers/array_extensions.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 
 namespace {
@@ -152,4 +153,36 @@ void DropObject::Link(const Assets& /*assets*/) {
     if (rewardCount < 1 || poolSize < 1) FailData("rewardCount and poolSize must be positive");
     if (copies != poolSize) FailData(fmt::format("the counts add up to {}, but poolSize is {}", copies, poolSize));
     if (poolSize % rewardCount != 0) FailData("poolSize must be a multiple of rewardCount");
+    CheckSpacing();
+}
+
+// A level holds the copies of every reward of one offset, and spreads them over the slots that the wider-spaced levels
+// have left. Up to three copies, the spreading settles whenever the slots can hold the spacing at all; with four or
+// more it can push them back and forth until it gives up, however much room there is.
+void DropObject::CheckSpacing() const {
+    constexpr int mostCopiesOfALevel = 3;
+    std::map<int, std::vector<int>, std::greater<>> levels;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+        if (rewards[index].offset > 0 && rewards[index].count > 0) levels[rewards[index].offset].push_back(index);
+    }
+    int slotsLeft = poolSize;
+    for (const auto& [offset, members] : levels) {
+        int copies = 0;
+        for (const int index : members) copies += rewards[index].count;
+        const std::string place = fmt::format("{}/rewards/{}", name, members.back());
+        if (copies > mostCopiesOfALevel) {
+            throw DataError(file, place,
+                            fmt::format("{} copies have the offset {}, but the pool can keep at most {} of one offset "
+                                        "apart; give some of them another offset",
+                                        copies, offset, mostCopiesOfALevel));
+        }
+        const int needed = (copies - 1) * (offset + 1) + 1;
+        if (needed > slotsLeft) {
+            throw DataError(file, place,
+                            fmt::format("{} copies {} slots apart need {} slots, but the rewards with greater offsets "
+                                        "leave {}",
+                                        copies, offset, needed, slotsLeft));
+        }
+        slotsLeft -= copies;
+    }
 }

@@ -31,4 +31,8 @@ class DropObject final : public DataAsset {
     /// The sum of the rewards' counts, and a multiple of `rewardCount`.
     int poolSize = 0;
     std::vector<DropReward> rewards;
+
+private:
+    /// Refuses offsets that a pool could not always keep.
+    void CheckSpacing() const;
 };

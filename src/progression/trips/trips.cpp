@@ -278,7 +278,8 @@ void RegisterBusinessTrips(Catalog& catalog) {
     systems.Add<BusinessTripRewardGenerateHandler>(group);
     systems.Add<BusinessTripRewardReceiveHandler>(group);
     systems.Add<BusinessTripStartHandler>(group);
-    systems.Add<LoadBusinessTripInitSystem>(LoadingSystemGroupsType::GameLoading);
+    systems.Add<LoadBusinessTripInitSystem>(LoadingSystemGroupsType::GameLoading)
+        .UpdateAfter("LoadBuildingsInitSystem");
     systems.Add<LoadBusinessTripsInitSystem>(LoadingSystemGroupsType::GameLoading)
         .UpdateAfter("LoadBusinessTripInitSystem");
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/catalog.h"
+#include "engine/base/errors.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "entities/preset.h"
+#include "progression/tutorial/components.h"
 #include "ui/framework/extensions.h"
 
 TutorialItemManager& TutorialItemManager::Instance() {
@@ -91,7 +95,50 @@ void CancelUpgradeButtonItem::SetActivated(bool value) {
     if (!value && button) button->OnPointerUp(false);
 }
 
+namespace {
+
+// The authoring tools offer the tags that the presets list, so the list names exactly the tags that the scene's items
+// and the steps use.
+void CheckItemTags(const Assets& assets, const Scene& scene) {
+    std::vector<std::string> listed;
+    for (const EntityPreset* preset : assets.All<EntityPreset>()) {
+        if (!preset->HasComponent<TutorialItemTagsComponent>()) continue;
+        const auto& tags = preset->GetComponent<TutorialItemTagsComponent>().itemTags;
+        listed.insert(listed.end(), tags.begin(), tags.end());
+    }
+    const auto isListed = [&listed](const std::string& tag) { return std::ranges::find(listed, tag) != listed.end(); };
+    const auto unlisted = [](const std::string& tag) {
+        return fmt::format("the item tag \"{}\" is not in the list of a TutorialItemTagsComponent", tag);
+    };
+
+    std::vector<std::string> used;
+    for (const BaseTutorialItem* item : scene.Root().GetBehavioursInChildren<BaseTutorialItem>()) {
+        if (!isListed(item->itemTag)) item->object.FailData(unlisted(item->itemTag));
+        used.push_back(item->itemTag);
+    }
+    for (const EntityPreset* preset : assets.All<EntityPreset>()) {
+        if (!preset->HasComponent<TutorialActivateItemsComponent>()) continue;
+        for (const std::string& tag : preset->GetComponent<TutorialActivateItemsComponent>().itemTags) {
+            if (!isListed(tag)) preset->FailData(unlisted(tag));
+            used.push_back(tag);
+        }
+    }
+    for (const EntityPreset* preset : assets.All<EntityPreset>()) {
+        if (!preset->HasComponent<TutorialItemTagsComponent>()) continue;
+        const auto& tags = preset->GetComponent<TutorialItemTagsComponent>().itemTags;
+        for (std::size_t index = 0; index < tags.size(); ++index) {
+            if (std::ranges::find(used, tags[index]) != used.end()) continue;
+            throw DataError(preset->file,
+                            fmt::format("{}/components/TutorialItemTagsComponent/itemTags/{}", preset->name, index),
+                            fmt::format("no tutorial item or step uses the tag \"{}\"", tags[index]));
+        }
+    }
+}
+
+}  // namespace
+
 void RegisterTutorialItems(Catalog& catalog) {
+    catalog.dataChecks.push_back(CheckItemTags);
     catalog.AddBehaviour<TutorialItem>();
     catalog.AddBehaviour<IndicatorItem>();
     catalog.AddBehaviour<CanvasSortingItem>();

@@ -352,9 +352,9 @@ void RegisterTutorialSteps(Catalog& catalog) {
     systems.Add<Tutorial::InitSystem::LoadTutorialInitSystem>(LoadingSystemGroupsType::GameLoading);
     systems.Add<TutorialSkipSystem>(group);
     systems.Add<CompleteHandlerSystem>(group).HandlerRun();
-    systems.Add<StartHandlerSystem>(group).HandlerRun();
-    systems.Add<RemoveComponentsSystem>(group).HandlerRun();
-    systems.Add<AddComponentsSystem>(group).HandlerRun();
+    systems.Add<StartHandlerSystem>(group).HandlerRun().UpdateAfter("CompleteHandlerSystem");
+    systems.Add<RemoveComponentsSystem>(group).HandlerRun().UpdateAfter("StartHandlerSystem");
+    systems.Add<AddComponentsSystem>(group).HandlerRun().UpdateAfter("RemoveComponentsSystem");
     systems.Add<CameraFocusPositionSystem>(group).Handler();
     systems.Add<CameraFocusSystem>(group).Handler();
     systems.Add<CameraFollowSystem>(group).Handler();

@@ -206,14 +206,14 @@ void CheckTriggers(const Assets& assets, const Scene& /*scene*/) {
 void RegisterTutorialTriggers(Catalog& catalog) {
     SystemRegistry& systems = catalog.systems;
     constexpr auto group = SystemsGroupsType::Tutorial;
-    systems.Add<BuildingCountTriggerSystem>(group).HandlerRun();
-    systems.Add<DelayTriggerSystem>(group).HandlerRun();
-    systems.Add<EventTriggerSystem>(group).HandlerRun();
+    systems.Add<BuildingCountTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<DelayTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<EventTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<FactoryBoughtTriggerSystem>(group).HandlerRun();
-    systems.Add<LevelTriggerSystem>(group).HandlerRun();
-    systems.Add<MoneyForBuildingTriggerExecuteSystem>(group).HandlerRun();
-    systems.Add<MoneyForFactoryTriggerExecuteSystem>(group).HandlerRun();
-    systems.Add<NextFrameTriggerSystem>(group).HandlerRun();
+    systems.Add<LevelTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<MoneyForBuildingTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<MoneyForFactoryTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<NextFrameTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForBuildingTriggerSystem>(group).Handler();
     systems.Add<MoneyForFactoryTriggerSystem>(group).Handler();
     catalog.dataChecks.push_back(CheckTriggers);

@@ -104,7 +104,7 @@ void RegisterBarge(Catalog& catalog) {
     systems.Add<BargaActivateHandler>(group);
     systems.Add<BargaRunSystem>(group);
     systems.Add<BargaSpawnRunSystem>(group).HandlerRun();
-    systems.Add<BargaRewardReceivedHandler>(group).Handler();
+    systems.Add<BargaRewardReceivedHandler>(group).Handler().UpdateBefore("BargaLeaveHandler");
     systems.Add<BargaLeaveHandler>(group).Handler();
     systems.Add<BargaViewSystem>(SystemsGroupsType::View).Handler();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalog.h"
+#include "ui/framework/video_button.h"
 
 void RegisterWidgets(Catalog& catalog) {
     catalog.AddBehaviour<GrayScaleImage>();
@@ -10,6 +11,7 @@ void RegisterWidgets(Catalog& catalog) {
     catalog.AddBehaviour<ScrollSnapView>();
     catalog.AddBehaviour<ToggleButton>();
     catalog.AddBehaviour<UpgradeButton>();
+    catalog.AddBehaviour<VideoButton>();
 }
 
 void UpgradeButton::SetIsMax(bool value) {

@@ -4,11 +4,27 @@
 #include <cmath>
 
 #include "core/catalog.h"
+#include "core/config/config.h"
 #include "economy/boosts/components.h"
 #include "engine/ecs/system.h"
 #include "engine/text/format.h"
 #include "persistence/services/components.h"
 #include "ui/framework/modal_view.h"
+#include "ui/framework/video_button.h"
+
+namespace {
+
+/// "5 min", "1 min 30 sec", "45 sec". The abbreviations read the same after any number, in either language.
+std::string DurationText(TimeSpan span) {
+    const LocalizationConfig& captions = GlobalDataContainer::Captions();
+    const int minutes = static_cast<int>(span.TotalMinutes());
+    const int seconds = span.Seconds();
+    if (seconds == 0) return Format("{0} {1}", minutes, captions.MinutesMedium());
+    if (minutes == 0) return Format("{0} {1}", seconds, captions.SecondsMedium());
+    return Format("{0} {1} {2} {3}", minutes, captions.MinutesMedium(), seconds, captions.SecondsMedium());
+}
+
+}  // namespace
 
 /// The picture that the dialog shows for a kind of boost.
 struct BoostTypeIcon {
@@ -32,7 +48,8 @@ class BoostModal final : public ModalView {
         // The factor is a float: 1.15 would otherwise read 114.
         constexpr double floatError = 1e-4;
         const int percent = static_cast<int>(std::floor(boostData->multiplier * 100.0 + floatError));
-        descriptionText.text = Format(boostData->Description(), percent);
+        const TimeSpan duration = TimeSpan::FromSeconds(boostData->duration);
+        descriptionText.text = Format(boostData->Description(), percent, DurationText(duration));
     }
 
     void Hide() override {
@@ -52,7 +69,7 @@ private:
     Image& icon = Child<Image>("icon");
     Text& titleText = Child<Text>("titleText");
     Text& descriptionText = Child<Text>("descriptionText");
-    Button& activateButton = Child<Button>("activateButton").OnClick(*this, &BoostModal::OnActivate);
+    Button& activateButton = Child<VideoButton>("activateButton").OnClick(*this, &BoostModal::OnActivate);
     Button& cancelButton = Child<Button>("cancelButton").OnClick(*this, &BoostModal::OnCancel);
     std::vector<BoostTypeIcon> boostIcons;
 };

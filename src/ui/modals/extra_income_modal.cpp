@@ -8,6 +8,7 @@
 #include "persistence/services/components.h"
 #include "ui/framework/modal_view.h"
 #include "ui/framework/ref_init_system.h"
+#include "ui/framework/video_button.h"
 #include "ui/screens/main_menu_buttons.h"
 
 namespace {
@@ -70,7 +71,7 @@ private:
     Text& descriptionText = Child<Text>("descriptionText");
     Text& valueText = Child<Text>("valueText");
     Image& progressBar = Child<Image>("progressBar");
-    Button& watchButton = Child<Button>("watchButton").OnClick(*this, &ExtraIncomeBuffModal::OnWatchButtonClicked);
+    Button& watchButton = Child<VideoButton>("watchButton").OnClick(*this, &ExtraIncomeBuffModal::OnWatchButtonClicked);
     Button& closeButton = Child<Button>("closeButton").OnClick(*this, &ModalView::Hide);
     /// Takes the minutes that one video adds.
     TextKey descriptionLocalizationString;

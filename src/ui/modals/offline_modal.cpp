@@ -12,6 +12,7 @@
 #include "persistence/services/components.h"
 #include "progression/rewards/shop/components.h"
 #include "ui/framework/modal_view.h"
+#include "ui/framework/video_button.h"
 #include "ui/framework/widgets.h"
 #include "ui/modals/components.h"
 
@@ -23,18 +24,30 @@ RECORD(OfflineModalInApp, type, entityView);
 
 namespace {
 
-/// "1d 2h 5m": the parts that are not zero.
-std::string SpanText(TimeSpan span) {
+std::string Part(int value, const std::string& unit) {
+    return value > 0 ? Format("{0}{1}", value, unit) : std::string();
+}
+
+/// The time away: the days, then a blank and each of the hours, minutes and seconds, leaving out those that are 0
+/// (" 1h 12m").
+std::string AwayText(TimeSpan span) {
     const LocalizationConfig& units = GlobalDataContainer::Captions();
-    std::string text;
-    const auto append = [&text](int value, const std::string& unit) {
-        if (value > 0) text += Format(text.empty() ? "{0}{1}" : " {0}{1}", value, unit);
-    };
-    append(span.Days(), units.DaysShort());
-    append(span.Hours(), units.HoursShort());
-    append(span.Minutes(), units.MinutesShort());
-    append(span.Seconds(), units.SecondsShort());
-    return text.empty() ? Format("0{0}", units.MinutesShort()) : text;
+    std::string text = Part(span.Days(), units.DaysShort());
+    for (const auto& [value, unit] : {std::pair(span.Hours(), units.HoursShort()),
+                                      {span.Minutes(), units.MinutesShort()},
+                                      {span.Seconds(), units.SecondsShort()}}) {
+        if (value > 0) text += " " + Part(value, unit);
+    }
+    return text;
+}
+
+/// The cap: its hours, minutes and seconds joined by single blanks, each empty when 0 ("2h  "). A cap of a day or more
+/// leads with its days, since it would read as nothing without them.
+std::string MaximumText(TimeSpan span) {
+    const LocalizationConfig& units = GlobalDataContainer::Captions();
+    const std::string text = Part(span.Hours(), units.HoursShort()) + " " + Part(span.Minutes(), units.MinutesShort()) +
+                             " " + Part(span.Seconds(), units.SecondsShort());
+    return span.Days() > 0 ? Part(span.Days(), units.DaysShort()) + " " + text : text;
 }
 
 class OfflineInAppView final : public EntityView {
@@ -57,7 +70,7 @@ class OfflineModal final : public ModalView {
     void UpdateState(double income, TimeSpan offlineTime) {
         const auto maximum = TimeSpan::FromMinutes(std::trunc(entity.Get<OfflineIncomeComponent>().CurrentValue));
         incomeText.text = Format(incomeString, ToIdleNumber(income));
-        timeText.text = "<sprite=0> " + SpanText(offlineTime) + " / " + SpanText(maximum);
+        timeText.text = "<sprite=0> " + AwayText(offlineTime) + " / " + MaximumText(maximum);
         progressBar.SetFillAmount(offlineTime.TotalSeconds() / maximum.TotalSeconds());
         doubleButton.SetInteractable(!entity.Has<OfflineIncomeDoubleState>());
         const auto* upsell = entity.TryGet<OfflineModalActiveInAppComponent>();
@@ -80,7 +93,7 @@ private:
     Text& incomeText = Child<Text>("incomeText");
     Text& timeText = Child<Text>("timeText");
     ProgressBar& progressBar = Child<ProgressBar>("progressBar");
-    Button& doubleButton = Child<Button>("doubleButton").OnClick(*this, &OfflineModal::OnDoubleButtonClicked);
+    Button& doubleButton = Child<VideoButton>("doubleButton").OnClick(*this, &OfflineModal::OnDoubleButtonClicked);
     Button& collectButton = Child<Button>("collectButton").OnClick(*this, &OfflineModal::OnCollectButtonClicked);
     std::vector<OfflineModalInApp> inAppModals;
     std::string incomeString;

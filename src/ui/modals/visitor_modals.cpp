@@ -14,6 +14,7 @@
 #include "ui/framework/modal_view.h"
 #include "ui/framework/reward_views.h"
 #include "ui/framework/screen_view.h"
+#include "ui/framework/video_button.h"
 #include "ui/modals/components.h"
 
 class CruiseShipRewardView final : public RewardPresetView {
@@ -80,7 +81,7 @@ private:
     Text& leavingText = Child<Text>("leavingText");
     ChildList& rewards = Child<ChildList>("rewards");
     SceneObject& rewardsAllState = Child("rewardsAllState");
-    Button& collectButtonState = Child<Button>("collectButton").OnClick(*this, &CruiseShipModal::Collect);
+    Button& collectButtonState = Child<VideoButton>("collectButton").OnClick(*this, &CruiseShipModal::Collect);
     SceneObject& collectButtonDisabledState = Child("collectButtonDisabledState");
     Button& closeButton = Child<Button>("closeButton").OnClick(*this, &CruiseShipModal::Hide);
     TextKey leavingString;
@@ -98,7 +99,7 @@ private:
     void OnActivate() const { entity.Set<RewardedVideoRequestEvent>(); }
     void OnSkip() const { entity.Set<BargaLeaveEvent>(); }
 
-    Button& activateButton = Child<Button>("activateButton").OnClick(*this, &VipShipModal::OnActivate);
+    Button& activateButton = Child<VideoButton>("activateButton").OnClick(*this, &VipShipModal::OnActivate);
     Button& skipButton = Child<Button>("skipButton").OnClick(*this, &VipShipModal::OnSkip);
 };
 

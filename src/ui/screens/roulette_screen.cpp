@@ -14,6 +14,7 @@
 #include "progression/rewards/drop_object.h"
 #include "progression/rewards/shop/components.h"
 #include "ui/framework/reward_views.h"
+#include "ui/framework/video_button.h"
 #include "ui/screens/main_menu_screen.h"
 
 namespace {
@@ -62,10 +63,11 @@ class RouletteScreen final : public ScreenView {
         OnSpinButton();
     }
 
-    /// A spin goes on, and pays, while the screen is hidden.
+    /// A spin goes on, and pays, while the screen is hidden. It runs on the game's time, so it stands while the game is
+    /// stopped, and pays only once the game goes on.
     void Update() override {
         if (!isRun) return;
-        const float seconds = GetEngine().time.unscaledDeltaTime;
+        const float seconds = GetEngine().time.deltaTime;
         currentTime += seconds;
         if (currentTime > startTime + totalRunTime + endTime) return SpinEnd();
         // Sampled in the middle of the frame, so that slow frames leave no gap for the last one to jump.
@@ -124,7 +126,7 @@ private:
     void OnSpin() const { entity.Set<RewardedVideoRequestEvent>(); }
 
     Button& closeButton = Child<Button>("closeButton").OnClick(*this, &RouletteScreen::Hide);
-    Button& spinButton = Child<Button>("spinButton").OnClick(*this, &RouletteScreen::OnSpin);
+    Button& spinButton = Child<VideoButton>("spinButton").OnClick(*this, &RouletteScreen::OnSpin);
     CanvasGroup& badgeState = Child<CanvasGroup>("spinButton/badgeState");
     CanvasGroup& spinState = Child<CanvasGroup>("spinState");
     Text& spinCountText = Child<Text>("spinState/spinCountText");

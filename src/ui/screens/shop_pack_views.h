@@ -4,6 +4,7 @@
 
 #include "ui/framework/extensions.h"
 #include "ui/framework/reward_views.h"
+#include "ui/framework/video_button.h"
 
 /// The controls for what the pack lacks are switched off, so a skin need not show them.
 class BaseShopPackView : public EntityView {
@@ -86,7 +87,7 @@ class VideoCooldownView final : public EntityView {
     void OnWatch() const;
 
 private:
-    Button& watchButton = Child<Button>("watchButton").OnClick(*this, &VideoCooldownView::OnWatch);
+    Button& watchButton = Child<VideoButton>("watchButton").OnClick(*this, &VideoCooldownView::OnWatch);
     CanvasGroup& watchButtonState = Child<CanvasGroup>("watchButton");
     CanvasGroup& disableButtonState = Child<CanvasGroup>("disableButtonState");
     Text& delayText = Child<Text>("disableButtonState/delayText");

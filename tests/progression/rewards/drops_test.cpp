@@ -120,4 +120,45 @@ TEST_F(Drops, ADropThatDoesNotAddUpIsRefused) {
     EXPECT_FAILS_WITH(driver.Start(), "must be positive");
 }
 
+TEST_F(Drops, ATableWhoseSpacingAPoolCouldNotAlwaysKeepIsRefused) {
+    const auto table = [](int poolSize, std::string_view rewards) {
+        return fmt::format(R"({{ "test": {{ "rewardCount": 1, "poolSize": {}, "rewards": [
+            {{ "rewardPreset": "reward.diamonds.1", "count": {} }}, {} ] }} }})",
+                           poolSize, poolSize - 5, rewards);
+    };
+    const struct {
+        std::string text, message;
+    } faults[] = {
+        {table(30, R"({ "rewardPreset": "reward.diamonds.10", "count": 2, "offset": 6 },
+                      { "rewardPreset": "reward.diamonds.5", "count": 1, "offset": 2 },
+                      { "rewardPreset": "reward.diamonds.5", "count": 2, "offset": 6 })"),
+         "test/rewards/3: 4 copies have the offset 6, but the pool can keep at most 3 of one offset apart"},
+        {table(12, R"({ "rewardPreset": "reward.diamonds.10", "count": 2, "offset": 8 },
+                      { "rewardPreset": "reward.diamonds.5", "count": 3, "offset": 4 })"),
+         "test/rewards/2: 3 copies 4 slots apart need 11 slots, but the rewards with greater offsets leave 10"},
+        {table(12, R"({ "rewardPreset": "reward.diamonds.10", "count": 5, "offset": 2 })"),
+         "test/rewards/1: 5 copies have the offset 2"},
+        {table(8, R"({ "rewardPreset": "reward.diamonds.10", "count": 2, "offset": 7 },
+                     { "rewardPreset": "reward.diamonds.5", "count": 3 })"),
+         "test/rewards/1: 2 copies 7 slots apart need 9 slots, but the rewards with greater offsets leave 8"},
+    };
+    for (const auto& [text, message] : faults) {
+        WriteData("drops/test.json", text);
+        EXPECT_FAILS_WITH(driver.Start(), "drops/test.json: " + message);
+    }
+}
+
+// However the random source falls, the spreading keeps every offset and never gives up.
+TEST_F(Drops, EveryShippedTableIsSpreadInFull) {
+    driver.Start();
+    for (const DropObject* drop : GetEngine().assets.All<DropObject>()) {
+        for (std::uint64_t seed = 0; seed < 500; ++seed) {
+            const CapturedLog log;
+            Random random(seed);
+            drop->BuildPool(random);
+            ASSERT_EQ(log.Text(), "") << drop->name << ", seed " << seed;
+        }
+    }
+}
+
 }  // namespace

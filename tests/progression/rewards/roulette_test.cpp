@@ -44,6 +44,20 @@ TEST_F(Roulette, TheWheelStopsOnWhatIsPaidThroughMoreThanAPool) {
     }
 }
 
+TEST_F(Roulette, TheWheelStandsWhileTheGameIsStopped) {
+    Spawn(RewardedVideoUnlockedState{});
+    Script("tap RouletteScreen/spinButton\nrun 1");
+    const Quaternion turning = Hands(driver).Find("RouletteScreen/wheel").localRotation;
+    GetEngine().time.timeScale = 0;
+    driver.Run(8);
+    EXPECT_EQ(Hands(driver).Find("RouletteScreen/wheel").localRotation, turning);
+    EXPECT_EQ(Script("count RewardComponent+PresetNameComponent"), "0");
+    GetEngine().time.timeScale = 1;
+    driver.Run(8);
+    EXPECT_EQ(Find("RewardComponent+PresetNameComponent").Get<PresetNameComponent>().presetName,
+              UnderThePointer().entityPreset->name);
+}
+
 TEST_F(Roulette, TimeAwayRefillsWholeSpinsAndShortensTheCountdown) {
     struct Case {
         int minutesAway, spins, minutesLeft;

@@ -93,6 +93,28 @@ TEST_F(GameTest, ATutorialThatCouldStallOrLoseItsPauseStopsTheStart) {
     }
 }
 
+// The authoring tools offer the listed tags, so the list must keep in step with the tags in use.
+TEST_F(GameTest, ATutorialItemTagInUseButNotListedOrListedButUnusedStopsTheStart) {
+    const struct {
+        std::string file, text, message;
+    } cases[] = {
+        {"presets/zz.json",
+         R"({ "zz": { "components": { "TutorialActivateItemsComponent": { "itemTags": ["lost"] } } } })",
+         "presets/zz.json: zz: the item tag \"lost\" is not in the list of a TutorialItemTagsComponent"},
+        {"scene/zz.json", R"([{ "name": "Stray", "TutorialItem": { "itemTag": "stray" } }])",
+         "scene/zz.json: Stray: the item tag \"stray\" is not in the list of a TutorialItemTagsComponent"},
+        {"presets/zz.json",
+         R"({ "zz": { "components": { "TutorialItemTagsComponent": { "itemTags": ["build", "spare"] } } } })",
+         "presets/zz.json: zz/components/TutorialItemTagsComponent/itemTags/1: no tutorial item or step uses the tag "
+         "\"spare\""},
+    };
+    for (const auto& [file, text, message] : cases) {
+        WriteData(file, text);
+        EXPECT_FAILS_WITH(driver.Launch(), message);
+        std::filesystem::remove(driver.options.data / file);
+    }
+}
+
 /// Only the step armed last can complete. Once it has, nothing is watched, so the walk must stop there rather than
 /// check the steps after it against nothing.
 TEST_F(SystemsTest, ACompletedTriggerEndsTheWalkOfItsSteps) {

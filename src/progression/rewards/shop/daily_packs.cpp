@@ -146,8 +146,8 @@ void RegisterDailyPacks(Catalog& catalog) {
     SystemRegistry& systems = catalog.systems;
     constexpr auto group = SystemsGroupsType::DailyRewards;
     systems.Add<DailyPackNewDayHandlerRun>(group).HandlerRun();
-    systems.Add<DailyPackPurchaseCompleteHandlerRun>(group).HandlerRun();
-    systems.Add<DailyPackRewardReceivedHandlerRun>(group).HandlerRun();
-    systems.Add<DailyPackCompleteHandlerRun>(group).HandlerRun();
+    systems.Add<DailyPackPurchaseCompleteHandlerRun>(group).HandlerRun().UpdateBefore("DailyPackCompleteHandlerRun");
+    systems.Add<DailyPackRewardReceivedHandlerRun>(group).HandlerRun().UpdateBefore("DailyPackCompleteHandlerRun");
+    systems.Add<DailyPackCompleteHandlerRun>(group).HandlerRun().UpdateAfter("DailyPackNewDayHandlerRun");
     systems.Add<DailyPacksRewardsSequenceLoadInit>(LoadingSystemGroupsType::GameLoading);
 }

@@ -146,9 +146,9 @@ void RegisterShopPurchases(Catalog& catalog) {
     SystemRegistry& systems = catalog.systems;
     constexpr auto group = SystemsGroupsType::Shop;
     systems.Add<IAPManagersPurchasedHandler>(group);
-    systems.Add<LootBoxBuyHandler>(group);
-    systems.Add<LootBoxReceiveVideoHandler>(group);
-    systems.Add<LootBoxOpenHandler>(group).UpdateAfter("LootBoxReceiveVideoHandler");
+    systems.Add<LootBoxBuyHandler>(group).UpdateBefore("LootBoxOpenHandler");
+    systems.Add<LootBoxReceiveVideoHandler>(group).UpdateBefore("LootBoxOpenHandler");
+    systems.Add<LootBoxOpenHandler>(group);
     systems.Add<ShopPackBuyHandler>(group);
     systems.Add<ShopPackPurchasedHandler>(group).HandlerRun();
 }

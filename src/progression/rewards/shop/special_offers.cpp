@@ -234,12 +234,12 @@ void RegisterSpecialOffers(Catalog& catalog) {
     catalog.dataChecks.push_back(CheckOffers);
     SystemRegistry& systems = catalog.systems;
     constexpr auto group = SystemsGroupsType::Shop;
-    systems.Add<SpecialOfferAdvancedRunSystem>(group);
-    systems.Add<SpecialOfferBeginnersRunSystem>(group);
+    systems.Add<SpecialOfferAdvancedRunSystem>(group).UpdateBefore("SpecialOfferActivateHandler");
+    systems.Add<SpecialOfferBeginnersRunSystem>(group).UpdateBefore("SpecialOfferActivateHandler");
     systems.Add<SpecialOfferDeactivateRunSystem>(group);
     systems.Add<SpecialOfferActivateHandler>(group);
     systems.Add<SpecialOfferIAPManagerDeactivateRunSystem>(group);
-    systems.Add<SpecialOfferIAPManagersRunSystem>(group);
+    systems.Add<SpecialOfferIAPManagersRunSystem>(group).UpdateBefore("SpecialOfferIAPManagerActivateHandler");
     systems.Add<SpecialOfferIAPManagerActivateHandler>(group);
     systems.Add<SpecialOfferSkipRunSystem>(group).HandlerRun();
     systems.Add<SpecialOfferPurchasedHandler>(group).HandlerRun().UpdateAfter("ShopPackPurchasedHandler");
