@@ -56,7 +56,8 @@ void SimpleBuildingView::UpdateState() {
     const bool unlocked = entity.Has<ProgressionUnlockedState>();
     buildButton.SetInteractable(entity.Has<CanBuyState>() && entity.Has<CanBePlacedState>());
     // A grey price would say that money is short, when it is room.
-    SetShow(buttonCanvasGroup, !TellIfNoRoom(unlocked) && unlocked);
+    const bool noRoom = TellIfNoRoom(unlocked);
+    SetShow(buttonCanvasGroup, unlocked && !noRoom);
     SetShow(progressionCanvasGroup, !unlocked);
     SetAvailable(unlocked);
 }
@@ -107,7 +108,8 @@ void UniqueBuildingView::UpdateState() {
     const bool placed = IsPlaced();
     const bool owned = placed || IsUnlocked();
     SetShow(checkCanvasGroup, placed);
-    SetShow(buttonCanvasGroup, !TellIfNoRoom(owned && !placed) && owned && !placed);
+    const bool noRoom = TellIfNoRoom(owned && !placed);
+    SetShow(buttonCanvasGroup, owned && !placed && !noRoom);
     SetShow(buildedState, owned);
     SetShow(notCollectedState, !owned);
     SetShow(lockCanvasGroup, !owned);
