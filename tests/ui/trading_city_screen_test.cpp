@@ -79,6 +79,7 @@ TEST_F(TradingCityScreenTest, AnUpgradeIsOfferedFromItsExactPriceAndUntilTheLast
     On("hold", "factory/upgradeButton 1");
     EXPECT_TRUE(factory.Get<LevelComponent>().IsLast());
     EXPECT_EQ(On("state", "factory/upgradeButton/maxState"), "shown");
+    EXPECT_EQ(On("text", "factory/upgradeButton/maxState/reasonText"), "MAX");
     EXPECT_EQ(On("state", "factory/level/qualityRewardState"), "hidden");
 }
 

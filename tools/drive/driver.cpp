@@ -88,6 +88,7 @@ void Driver::Frame(double seconds) {
     clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
     engine.Frame(static_cast<float>(seconds));
     engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+    if (window) window->Advance(seconds);
 }
 
 void Driver::Run(double seconds, double step, const std::function<void()>& beforeFrame) {
@@ -103,6 +104,8 @@ void Driver::Away(double seconds) {
     GetGame().engine.Pause(true);
     clock.Advance(TimeSpan::FromSeconds(seconds));
     GetGame().engine.Pause(false);
+    // The skins' flourishes ran on while the game was away.
+    if (window) window->Advance(seconds);
 }
 
 void Driver::Quit() {

@@ -20,6 +20,8 @@ public:
     virtual void SetEngine(Engine* engine) = 0;
     /// Brings the skins up to date. Throws on a QML warning, an unknown control, or a control that no skin shows.
     virtual void Refresh() = 0;
+    /// Moves the skins' animations on by a frame of the game's time, then brings the skins up to date with it.
+    virtual void Advance(double seconds) = 0;
 
     /// Scrolls the button into view and returns its middle. Throws when it is not on the screen.
     virtual Vector2 Locate(const Button& button) = 0;

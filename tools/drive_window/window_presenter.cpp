@@ -1,14 +1,49 @@
+#include <QAbstractAnimation>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 
 #include "drive/presenter.h"
+#include "drive_window/animation_watch.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/sound_output.h"
 
 namespace {
+
+/// Runs the skins' animations on the game's time. The driver's frames take far less wall time than they stand for, so
+/// on the wall clock a coin that flies for under a second would hang over the picture for minutes of play.
+class GameTimeAnimations final : public QAnimationDriver {
+public:
+    GameTimeAnimations() { install(); }
+    ~GameTimeAnimations() override { uninstall(); }
+
+    /// Seconds of game time since the window opened.
+    std::function<double()> Clock() const {
+        return [this] { return now; };
+    }
+
+    void Advance(double seconds) {
+        // Animations that started since the last frame ask for this driver to start through a queued call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        now += std::max(0.0, seconds);
+        if (isRunning()) advance();
+    }
+
+    qint64 elapsed() const override { return std::llround((now - startedAt) * 1000); }
+
+protected:
+    void start() override {
+        startedAt = now;
+        QAnimationDriver::start();
+    }
+
+private:
+    double now = 0;
+    double startedAt = 0;
+};
 
 class WindowPresenter final : public Presenter {
 public:
@@ -36,7 +71,15 @@ public:
         }
         std::string problems;
         for (const std::string& problem : window.Skins().Problems()) problems += "\n  " + problem;
+        animationWatch.Check(window.Stage(), problems);
         Require(problems.empty(), "the interface has faults:{}", problems);
+    }
+
+    /// As the real program's frame does: the skins follow the game, and lay themselves out before the next frame.
+    void Advance(double seconds) override {
+        animations.Advance(seconds);
+        window.Sync();
+        Polish(window.Stage());
     }
 
     Vector2 Locate(const Button& button) override {
@@ -73,9 +116,8 @@ public:
     }
 
     void Shot(const std::filesystem::path& file) override {
-        constexpr int settleMilliseconds = 250;  // The skins' own flourishes run in real time.
+        // The skins' flourishes run on the game's time, so the picture is the one a player sees at this moment.
         Refresh();
-        Wait(settleMilliseconds);
         // Reading the window's own buffer would lose the multisampling, so the picture is taken off the screen.
         QImage picture = window.grabWindow();
         QExposeEvent expose(QRect({}, window.size()));
@@ -130,6 +172,8 @@ private:
     char name[16] = "tencities-drive";
     char* arguments[1] = {name};
     QGuiApplication application{argumentCount, arguments};
+    GameTimeAnimations animations;
+    AnimationWatch animationWatch{animations.Clock()};
     RepaintBlocker repaintBlocker;
     GameWindow window;
 };

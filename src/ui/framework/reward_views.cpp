@@ -68,7 +68,11 @@ std::string RewardName(EntityHandle reward) {
 std::string BuildingBonusText(const EntityPreset& reward) {
     const auto& buildings = reward.GetComponent<SpecialBuildingsListComponent>().presets;
     if (buildings.size() == 0) return {};
-    return BuffText(buildings[0]->GetComponent<BuildingBuffComponent>().buffPreset);
+    // A collected building's buff grows with its level, which more of its parts raise: the text names the building.
+    const EntityPreset& building = *buildings[0];
+    const std::string buff = BuffText(building.GetComponent<BuildingBuffComponent>().buffPreset);
+    if (buff.empty()) return {};
+    return Format(LocalizeString("reward.buildingBonus"), buff, building.GetComponent<NameComponent>().Name());
 }
 
 std::string BuffText(const EntityPreset* buff) {

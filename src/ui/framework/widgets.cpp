@@ -3,21 +3,31 @@
 #include <algorithm>
 
 #include "core/catalog.h"
+#include "core/config/localization.h"
 #include "ui/framework/video_button.h"
 
 void RegisterWidgets(Catalog& catalog) {
     catalog.AddBehaviour<GrayScaleImage>();
     catalog.AddBehaviour<OverrideStateButton>();
+    catalog.AddBehaviour<RefusalNote>();
     catalog.AddBehaviour<ScrollSnapView>();
     catalog.AddBehaviour<ToggleButton>();
     catalog.AddBehaviour<UpgradeButton>();
     catalog.AddBehaviour<VideoButton>();
 }
 
+bool RefusalNote::Tell(Refusal reason) const {
+    static constexpr std::string_view phrases[] = {"", "refusal.noFreeCells", "refusal.lastLevel"};
+    const bool refused = reason != Refusal::None;
+    object.SetActive(refused);
+    reasonText.text = refused ? LocalizeString(phrases[static_cast<int>(reason)]) : "";
+    return refused;
+}
+
 void UpgradeButton::SetIsMax(bool value) {
     isMax = value;
     if (isMax) OnPointerUp(false);
-    maxState.SetActive(isMax);
+    maxState.Tell(isMax ? Refusal::LastLevel : Refusal::None);
     defaultState.SetActive(!isMax);
 }
 

@@ -22,6 +22,21 @@ private:
     Image& filler = object.GetOrAddBehaviour<Image>();
 };
 
+/// Why a buy button takes no taps, when the money is there: the money would not help.
+enum class Refusal { None, NoFreeCells, LastLevel };
+
+/// Stands in the place of a buy button that is refused for a reason other than money, and says which, so that a grey
+/// price never hides that the player has the money. Every card tells its reason through this one note.
+class RefusalNote final : public Behaviour {
+    BEHAVIOUR(RefusalNote, Behaviour);
+
+    /// Shown with the reason's phrase, or hidden for `Refusal::None`. Returns whether it is shown.
+    bool Tell(Refusal reason) const;
+
+private:
+    Text& reasonText = Child<Text>("reasonText");
+};
+
 /// A button that clicks again and again while it is held, and that has a look for "nothing left to buy".
 class UpgradeButton final : public Button {
     BEHAVIOUR(UpgradeButton, Button, maxSpeed, speed);
@@ -42,7 +57,7 @@ private:
     /// Five times the wait before the first repeat.
     float speed = 1;
     SceneObject& defaultState = Child("defaultState");
-    SceneObject& maxState = Child("maxState");
+    RefusalNote& maxState = Child<RefusalNote>("maxState");
     bool isMax = false;
     RoutineId repeating{};
 };

@@ -29,6 +29,11 @@ void BaseBuildingView::UpdateState() {
     buildButton.SetInteractable(buildingEntity.Has<CanBePlacedState>());
 }
 
+bool BaseBuildingView::TellIfNoRoom(bool offered) const {
+    const bool noRoom = offered && !buildingEntity.Has<CanBePlacedState>();
+    return refusal.Tell(noRoom ? Refusal::NoFreeCells : Refusal::None);
+}
+
 void BaseBuildingView::UpdateInfo(EntityHandle preset) {
     buildingEntity = preset;
     summary.Fill(preset);
@@ -50,7 +55,9 @@ void SimpleBuildingView::Show() {
 void SimpleBuildingView::UpdateState() {
     const bool unlocked = entity.Has<ProgressionUnlockedState>();
     buildButton.SetInteractable(entity.Has<CanBuyState>() && entity.Has<CanBePlacedState>());
-    SetShow(buttonCanvasGroup, unlocked);
+    // A grey price would say that money is short, when it is room.
+    const bool noRoom = TellIfNoRoom(unlocked);
+    SetShow(buttonCanvasGroup, unlocked && !noRoom);
     SetShow(progressionCanvasGroup, !unlocked);
     SetAvailable(unlocked);
 }
@@ -81,10 +88,14 @@ bool CollectedBuildingView::IsUnlocked() const {
 
 void SpecialBuildingView::UpdateState() {
     const bool placed = IsPlaced();
-    SetShow(buttonCanvasGroup, !placed);
+    const bool noRoom = TellIfNoRoom(!placed && IsUnlocked());
+    SetShow(buttonCanvasGroup, !placed && !noRoom);
     SetShow(lockCanvasGroup, placed);
     SetAvailable(placed || IsUnlocked());
-    buttonText.text = LocalizeString(placed ? builtString : IsUnlocked() ? buildString : collectPartsString);
+    buttonText.text = noRoom ? ""
+                             : LocalizeString(placed         ? builtString
+                                              : IsUnlocked() ? buildString
+                                                             : collectPartsString);
     buildButton.SetInteractable(!placed && IsUnlocked() && buildingEntity.Has<CanBePlacedState>());
 }
 
@@ -97,7 +108,8 @@ void UniqueBuildingView::UpdateState() {
     const bool placed = IsPlaced();
     const bool owned = placed || IsUnlocked();
     SetShow(checkCanvasGroup, placed);
-    SetShow(buttonCanvasGroup, owned && !placed);
+    const bool noRoom = TellIfNoRoom(owned && !placed);
+    SetShow(buttonCanvasGroup, owned && !placed && !noRoom);
     SetShow(buildedState, owned);
     SetShow(notCollectedState, !owned);
     SetShow(lockCanvasGroup, !owned);

@@ -26,6 +26,8 @@ protected:
     virtual void UpdateState();
     void UpdateInfo(EntityHandle preset);
     void SetAvailable(bool available) { icon.color = available ? iconDefaultColor : iconLockedColor; }
+    /// Says, in the button's place, that no bought expansion has room for the building. Returns whether it does.
+    bool TellIfNoRoom(bool offered) const;
 
     CanvasGroup& buttonCanvasGroup = Child<CanvasGroup>("button");
     Button& buildButton = Child<Button>("button/buildButton").OnClick(*this, &BaseBuildingView::OnStartBuild);
@@ -33,6 +35,7 @@ protected:
     EntityHandle buildingEntity;
 
 private:
+    RefusalNote& refusal = Child<RefusalNote>("refusal");
     BuildingSummary& summary = object.GetOrAddBehaviour<BuildingSummary>();
     Image& icon = summary.buildingIconImage;
     Text& cellsCountText = Child<Text>("cellsCountText");

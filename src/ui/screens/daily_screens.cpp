@@ -88,6 +88,8 @@ class DailyOfferScreen final : public ScreenView {
     void UpdateContent() override {
         uiParticle.Play();
         iconImage.sprite = entity.Get<IconComponent>().icon;
+        // The name that the store's sheet will show, so that the player buys what the dialog offered.
+        nameText.text = StoreTitleText(entity);
         rewardPresetViews.Clear();
         for (const EntityPreset* reward : entity.Get<RewardsPoolComponent>().rewards) {
             AddRewardView<RewardBigPresetView>(rewardPresetViews, reward, GlobalEntity);
@@ -116,6 +118,7 @@ private:
     void OnBuyButtonClicked() const { entity.Set<PurchaseRequestEvent>(); }
 
     Image& iconImage = Child<Image>("iconImage");
+    Text& nameText = Child<Text>("nameText");
     ChildList& rewardPresetViews = Child<ChildList>("rewards");
     Text& bonusText = Child<Text>("bonusText");
     Button& buyButton = Child<Button>("buyButton").OnClick(*this, &DailyOfferScreen::OnBuyButtonClicked);

@@ -78,6 +78,8 @@ class SpecialProjectScreen final : public ScreenView {
                                    static_cast<int>(entity.Get<SPStagesComponent>().levels.size()));
         stageNumberText.text = Format("{0} {1}", LocalizeString(stageString), stage);
         iconImage.sprite = entity.Get<IconComponent>().icon;
+        // The balance stands where it is spent, and not only on the menu's button.
+        if (globalEntity.IsValid()) starsText.text = std::to_string(globalEntity.Get<SPCurrencyComponent>().amount);
         SetShow(buttonCanvasGroup, !entity.Has<SPCompleteState>());
         for (const Ref<SPBuffView>& row : buffViews) row->Show();
     }
@@ -90,6 +92,8 @@ class SpecialProjectScreen final : public ScreenView {
     }
 
     std::vector<Ref<SPBuffView>> buffViews;
+    /// Holds the stars that the buffs cost.
+    EntityHandle globalEntity;
 
 private:
     void OnUpgradeButtonClicked() const { entity.Set<SPUpgradeRequestEvent>(); }
@@ -99,6 +103,7 @@ private:
     Text& progressText = Child<Text>("progressText");
     ProgressBar& progressBar = Child<ProgressBar>("progressFill");
     Image& iconImage = Child<Image>("iconImage");
+    Text& starsText = Child<Text>("starsText");
     CanvasGroup& buttonCanvasGroup = Child<CanvasGroup>("upgrade");
     Button& upgradeButton =
         Child<Button>("upgrade/upgradeButton").OnClick(*this, &SpecialProjectScreen::OnUpgradeButtonClicked);
@@ -114,6 +119,7 @@ public:
     void Init() override {
         for (const EntityHandle project : projects.Entities()) BindRefToEntity(project);
         auto& screen = uiSystem->GetEntityView<SpecialProjectScreen>();
+        screen.globalEntity = FindEntity(globals);
         for (const Ref<SPBuffView>& row : screen.buffViews) {
             for (auto [buff, type] : buffs) {
                 if (type.type == row->type) row->SetEntity(buff);
@@ -124,6 +130,7 @@ public:
 private:
     EntityFilter<With<SPComponent>> projects{this};
     EntityFilter<BuffTypeComponent, With<SPBuffComponent>> buffs{this};
+    EntityFilter<With<GlobalComponent, SPCurrencyComponent>> globals{this};
 };
 
 class SpecialProjectScreenSystem final : public IRunSystem {
@@ -139,7 +146,7 @@ public:
             }
         }
         if (hides.Any() && first.IsValid()) first.Get<RefComponent<SpecialProjectScreen>>().Value->Hide();
-        for (const bool changed : {stateChanges.Any(), upgrades.Any(), buffUpgrades.Any()}) {
+        for (const bool changed : {stateChanges.Any(), upgrades.Any(), buffUpgrades.Any(), starChanges.Any()}) {
             if (!changed) continue;
             for (auto [project, screen] : screens) screen.Value->UpdateInfo();
         }
@@ -152,6 +159,7 @@ private:
     EntityFilter<With<SPStateChangedEvent>> stateChanges{this};
     EntityFilter<With<SPUpgradedEvent>> upgrades{this};
     EntityFilter<With<SPBuffUpgradedEvent>> buffUpgrades{this};
+    EntityFilter<With<GlobalComponent, SPCurrencyChangedEvent>> starChanges{this};
 };
 
 void CheckRows(const Assets& assets, const Scene& scene) {

@@ -7,13 +7,17 @@ Sheet {
 
     titleKey: "trips.title"
     color: Theme.primary
-    contentHeight: 560
+    // The trip under way needs the room; the way to choose one only what it holds.
+    contentHeight: choosing.shown ? choosing.y + choosing.height : 560
 
     Label { id: about; width: parent.width; textKey: "trips.about"; size: Theme.small; color: Theme.inkSoft; wrap: true }
 
     Group {
-        anchors { top: about.bottom; topMargin: Theme.gap; bottom: parent.bottom }
+        id: choosing
+
+        anchors { top: about.bottom; topMargin: Theme.gap }
         width: parent.width
+        height: idle.y + idle.height + 2 * Theme.gap + 70 + Theme.margin
         control: "selectTripState"
 
         Card {
@@ -24,6 +28,8 @@ Sheet {
             Icon { id: suitcase; anchors.horizontalCenter: parent.horizontalCenter; y: 40; icon: "trips/suitcase"; size: 200 }
 
             Label {
+                id: idle
+
                 anchors { top: suitcase.bottom; topMargin: Theme.gap }
                 x: Theme.margin
                 width: parent.width - 2 * x

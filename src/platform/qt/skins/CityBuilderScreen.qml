@@ -37,6 +37,15 @@ Sheet {
 
     component Plate: Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
 
+    // In the button's place when every bought plot is too full for the building, whatever the money.
+    component NoRoom: Slot {
+        control: "refusal"
+
+        Plate {}
+        Icon { x: 8; anchors.verticalCenter: parent.verticalCenter; icon: "builder/cell"; size: 32 }
+        Label { anchors { fill: parent; leftMargin: 46; rightMargin: 10 } control: "reasonText"; size: Theme.small + 1; color: Theme.inkSoft; wrap: true }
+    }
+
     // A card of a building that is unlocked with parts.
     component CollectedCard: BuildingCard {
         id: collected
@@ -88,6 +97,8 @@ Sheet {
                 GameButton { anchors.fill: parent; control: "buildButton"; label: "costText"; color: Theme.buy }
             }
 
+            NoRoom {}
+
             Slot {
                 width: 236
                 control: "progression"
@@ -105,6 +116,7 @@ Sheet {
             child: index
 
             Slot { control: "button"; GameButton { anchors.fill: parent; control: "buildButton" } }
+            NoRoom {}
             Slot { id: built; control: "lock"; Plate {} }
 
             Slot {
@@ -151,6 +163,8 @@ Sheet {
 
                 GameButton { anchors.fill: parent; control: "buildButton"; textKey: "builder.build"; textSize: Theme.body }
             }
+
+            NoRoom {}
 
             Slot {
                 control: "notCollected"

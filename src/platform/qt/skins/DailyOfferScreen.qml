@@ -15,6 +15,8 @@ Dialog {
         Icon { anchors.centerIn: parent; control: "iconImage"; size: 180 }
     }
 
+    Label { width: parent.width; control: "nameText"; size: Theme.title }
+
     Group {
         id: rewards
 

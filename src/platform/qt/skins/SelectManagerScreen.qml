@@ -108,11 +108,14 @@ Dialog {
 
     TripCard { width: parent.width; height: 128; control: "trip"; wide: true }
 
+    // As tall as the managers in it, up to a scrolling list; with none, as tall as the picture that says so.
     Item {
         width: parent.width
-        height: Math.max(270, Math.min(450, list.height + Theme.gap))
+        height: nobody.shown ? 270 : Math.min(450, list.height + Theme.gap)
 
         Group {
+            id: nobody
+
             anchors.fill: parent
             control: "emptyState"
 

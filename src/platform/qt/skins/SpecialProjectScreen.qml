@@ -104,6 +104,16 @@ Sheet {
         // Nothing is left to buy once the lighthouse is finished.
         Label { width: parent.width; height: 30; opacity: upgrade.shown ? 1 : 0; textKey: "project.about"; size: Theme.small; color: Theme.inkSoft }
 
+        // The stars in hand, beside the prices that they pay.
+        Row {
+            anchors.right: parent.right
+            height: 36
+            spacing: 8
+
+            Label { anchors.verticalCenter: parent.verticalCenter; textKey: "project.balance"; size: Theme.small; color: Theme.inkSoft }
+            Pill { anchors.verticalCenter: parent.verticalCenter; label: "starsText"; icon: "currency/project"; color: "#6a3fc4"; textSize: Theme.body }
+        }
+
         Group {
             id: buffs
 

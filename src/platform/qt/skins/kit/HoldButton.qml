@@ -38,6 +38,6 @@ GameButton {
         anchors { fill: parent; margins: 8 }
         control: "maxState"
 
-        Label { anchors.fill: parent; textKey: "upgrade.max"; size: root.textSize; color: Theme.goldInk }
+        Label { anchors.fill: parent; control: "reasonText"; size: root.textSize; color: Theme.goldInk }
     }
 }
