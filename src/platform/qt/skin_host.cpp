@@ -91,6 +91,20 @@ QRectF SkinHost::placeOf(const QString& path) const {
     return place;
 }
 
+QRectF SkinHost::areaOf(const QString& path) const {
+    const SceneObject* object = engine.scene.Root().Find(path.toStdString());
+    if (!object || !IsVisible(*object)) return {};
+    for (const ControlItem* item : items) {
+        if (!item || item->Target() != object || !item->IsLive()) continue;
+        bool seen = true;
+        for (const QQuickItem* up = item; up && up != &stage && seen; up = up->parentItem()) {
+            seen = up->isVisible() && up->opacity() > 0;
+        }
+        if (seen) return item->mapRectToItem(&stage, item->boundingRect());
+    }
+    return {};
+}
+
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     std::erase(items, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/camera/camera_movement.h"
 #include "core/catalog.h"
 #include "engine/engine.h"
 #include "ui/framework/extensions.h"
@@ -36,6 +37,42 @@ void TutorialItem::SetActivated(bool value) {
 void IndicatorItem::Awake() {
     TutorialItem::Awake();
     aim.text = button ? button->object.Path() : aimPath;
+}
+
+void IndicatorItem::SetActivated(bool value) {
+    TutorialItem::SetActivated(value);
+    active = value;
+    targetShown = false;
+}
+
+std::optional<Vector3> IndicatorItem::PlaceOnMap() const {
+    const SceneObject* target = button ? &button->object : GetEngine().scene.Root().Find(aimPath);
+    const Canvas* canvas = target ? target->GetBehaviourInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->worldSpace || !IsVisible(*target)) return std::nullopt;
+    return canvas->object.Position();
+}
+
+void IndicatorItem::Update() {
+    // Within this share of the view from its middle a button counts as seen, clear of the bars at the edges.
+    constexpr Vector2 seenShare{0.4f, 0.34f};
+    constexpr float moveSeconds = 0.5f, pauseSeconds = 0.3f;
+    Engine& engine = GetEngine();
+    const std::optional<Vector3> place = active && engine.camera ? PlaceOnMap() : std::nullopt;
+    if (!place) {
+        targetShown = false;
+        return;
+    }
+    if (!std::exchange(targetShown, true)) playerMovedCamera = false;
+    if (engine.gestures.TouchCount() > 0) playerMovedCamera = true;
+    const Vector2 offset = engine.camera->WorldToScreen(*place) / engine.screenSize - Vector2(0.5f);
+    if (std::abs(offset.x) < seenShare.x && std::abs(offset.y) < seenShare.y) {
+        playerMovedCamera = false;
+        return;
+    }
+    auto* camera = engine.camera->object.GetBehaviour<CameraMovementController>();
+    if (playerMovedCamera || !camera || camera->IsLocked() || engine.time.unscaledTime < nextMove) return;
+    camera->FocusOnWorldPointAnimated(*place, moveSeconds);
+    nextMove = engine.time.unscaledTime + moveSeconds + pauseSeconds;
 }
 
 void IndicatorItem::OnClick() const {
