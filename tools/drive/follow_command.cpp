@@ -1,7 +1,7 @@
 // The line `follow MOST_SECONDS`: a new player who knows nothing of the game and does only what the tutorial shows.
-// They read a speech and press its button; they tap what a pointer points at once it is in view; they do what a task
-// that points at nothing tells them, as far as the screen shows how; otherwise they wait. They never move the camera
-// and never look behind the screen: the pointers' targets, the visible texts and the bars are all that they go by.
+// They read a speech and press its button; they do what the task says where the screen shows how; they tap what a
+// pointer points at once it is in view; otherwise they wait. They never move the camera and never look behind the
+// screen: the pointers' targets, the visible texts and the bars are all that they go by.
 
 #include <array>
 #include <utility>

@@ -80,7 +80,7 @@ private:
     Button& ownButton = object.GetOrAddBehaviour<Button>().OnClick(*this, &IndicatorItem::OnClick);
     Text& aim = Child<Text>("aim");
     bool active = false;
-    /// Since the button was last in view.
+    /// Whether the button stood on the map in the last frame; each time it shows up, the camera is the game's again.
     bool targetShown = false;
     bool playerMovedCamera = false;
     double nextMove = 0;

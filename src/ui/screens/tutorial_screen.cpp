@@ -96,14 +96,16 @@ class TutorialTaskBoxView final : public EntityView {
         EntityView::Hide();
     }
 
-    void ShowSavings(double money) const {
+    /// Writes the line only when the money or the price has changed.
+    void ShowSavings(double money) {
         const double goal = entity.IsValid() ? SavingGoal(entity) : 0;
-        std::string progress;
-        if (goal > 0) {
-            progress = Format(LocalizeString(savedString), "<sprite=0> " + ToIdleNumber(std::min(money, goal)),
-                              "<sprite=0> " + ToIdleNumber(goal));
-        }
-        if (progressText.text != progress) progressText.text = std::move(progress);
+        if (money == shownMoney && goal == shownGoal && !progressText.text.empty() == (goal > 0)) return;
+        shownMoney = money;
+        shownGoal = goal;
+        progressText.text =
+            goal > 0 ? Format(LocalizeString(savedString), "<sprite=0> " + ToIdleNumber(std::min(money, goal)),
+                              "<sprite=0> " + ToIdleNumber(goal))
+                     : std::string();
     }
 
     Ref<CanvasGroup> canvasGroup;
@@ -112,6 +114,8 @@ class TutorialTaskBoxView final : public EntityView {
 private:
     Text& taskText = Child<Text>("taskText");
     Text& progressText = Child<Text>("progressText");
+    double shownMoney = 0;
+    double shownGoal = 0;
 };
 
 /// Bound to the entity with `GlobalTutorialComponent`. Never opened through the queue of screens.
@@ -127,8 +131,8 @@ class TutorialScreen final : public ScreenView {
     }
 
     /// Once a pass: what the pointers shown now point at.
-    void UpdateTargets() const {
-        std::string targets;
+    void UpdateTargets() {
+        targets.clear();  // Kept between passes, so that an unchanged list costs nothing.
         for (const auto& pointer : pointers.Children()) {
             const SceneObject* aim = IsVisible(*pointer) ? pointer->Find("aim") : nullptr;
             const auto* path = aim ? aim->GetBehaviour<Text>() : nullptr;
@@ -158,6 +162,7 @@ private:
     Text& pointerPanel = Child<Text>("pointers");
     Text& taskBoxAvoid = Child<Text>("taskBox/avoid");
     Text& messageBoxAvoid = Child<Text>("messageBox/avoid");
+    std::string targets;
 };
 
 class TutorialScreenInitSystem final : public RefInitSystem<TutorialScreen> {
@@ -179,7 +184,7 @@ public:
     }
 
 private:
-    void Update(const TutorialScreen& screen) const {
+    void Update(TutorialScreen& screen) const {
         TutorialMessageBoxView& messageBox = screen.MessageBox();
         TutorialTaskBoxView& taskBox = screen.TaskBox();
         if (completed.Any()) {
