@@ -60,7 +60,8 @@ class TutorialItem : public BaseTutorialItem {
 /// a skin can find where it is drawn.
 ///
 /// While active, a button on the map that shows up out of view, or drifts out of it, is brought into view: a player
-/// cannot tap what they cannot see. Once they move the camera themselves, it is theirs until the button is seen again.
+/// cannot tap what they cannot see. Once they move the camera themselves, it is theirs until the button is seen again
+/// or comes back after a long absence.
 class IndicatorItem final : public TutorialItem {
     BEHAVIOUR(IndicatorItem, TutorialItem, button, aimPath);
 
@@ -80,8 +81,9 @@ private:
     Button& ownButton = object.GetOrAddBehaviour<Button>().OnClick(*this, &IndicatorItem::OnClick);
     Text& aim = Child<Text>("aim");
     bool active = false;
-    /// Whether the button stood on the map in the last frame; each time it shows up, the camera is the game's again.
+    /// Whether the button stood on the map in the last frame, and since when it has not, on unscaled time.
     bool targetShown = false;
+    double hiddenSince = 0;
     bool playerMovedCamera = false;
     double nextMove = 0;
 };
