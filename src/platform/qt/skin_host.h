@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE QRectF placeOf(const QString& path) const;
     /// Where on the stage the scene object at that path is drawn while it is seen, whatever it is; else empty.
     Q_INVOKABLE QRectF areaOf(const QString& path) const;
+    /// Where on the stage, or beyond its edges, the shown control at that path stands on the map; else undefined.
+    Q_INVOKABLE QVariant mapPointOf(const QString& path) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();
