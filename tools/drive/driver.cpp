@@ -28,6 +28,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.c
     AddPlayCommand(*this);
     AddMonkeyCommand(*this);
     AddMutateCommand(*this);
+    AddFollowCommand(*this);
 }
 
 Driver::~Driver() {

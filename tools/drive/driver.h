@@ -94,3 +94,4 @@ void AddWorldCommands(Driver& driver);
 void AddPlayCommand(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddMutateCommand(Driver& driver);
+void AddFollowCommand(Driver& driver);

@@ -38,10 +38,10 @@ std::string Hands::Obstacle(const SceneObject& object) {
     return cover ? "covered by " + cover->object.Name() : "";
 }
 
-void Hands::Press(SceneObject& object, double seconds) {
+void Hands::Press(SceneObject& object, double seconds, bool reveal) {
     const Ref<SceneObject> alive = &object;
     const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
-    if (Obstacle(object).empty() && (!canvas || canvas->worldSpace))
+    if (reveal && Obstacle(object).empty() && (!canvas || canvas->worldSpace))
         Reveal((canvas ? canvas->object : object).Position());
     const std::string obstacle = alive ? Obstacle(object) : "gone";
     Require(obstacle.empty(), "it is {}", obstacle);

@@ -24,9 +24,9 @@ public:
     /// Why a player could not press that button or pickable object now; empty when they could.
     static std::string Obstacle(const SceneObject& object);
 
-    /// Brings the object into view, presses it for that long and lets go. Nothing runs after the release.
-    /// Throws when it is hidden, disabled or covered.
-    void Press(SceneObject& object, double seconds = 0);
+    /// Brings the object into view unless told not to, presses it for that long and lets go. Nothing runs after the
+    /// release. Throws when it is hidden, disabled or covered.
+    void Press(SceneObject& object, double seconds = 0, bool reveal = true);
     /// A finger on the world, from one screen point to another.
     void Drag(Vector2 from, Vector2 to);
     void Wheel(float steps);

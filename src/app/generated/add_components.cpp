@@ -574,6 +574,7 @@ GetComponents(EntityHandle::Null, FactoryBoughtTriggerComponent());
 GetComponents(EntityHandle::Null, LevelTriggerComponent());
 GetComponents(EntityHandle::Null, MoneyForBuildingTriggerComponent());
 GetComponents(EntityHandle::Null, MoneyForFactoryTriggerComponent());
+GetComponents(EntityHandle::Null, MoneyForManagerTriggerComponent());
 GetComponents(EntityHandle::Null, NextFrameTriggerComponent());
 GetComponents(EntityHandle::Null, StateExistTriggerComponent());
 GetComponents(EntityHandle::Null, TutorialComponent());

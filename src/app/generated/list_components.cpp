@@ -569,6 +569,7 @@ static void List() {
 [[maybe_unused]] std::initializer_list<LevelTriggerComponent> LevelTriggerComponent;
 [[maybe_unused]] std::initializer_list<MoneyForBuildingTriggerComponent> MoneyForBuildingTriggerComponent;
 [[maybe_unused]] std::initializer_list<MoneyForFactoryTriggerComponent> MoneyForFactoryTriggerComponent;
+[[maybe_unused]] std::initializer_list<MoneyForManagerTriggerComponent> MoneyForManagerTriggerComponent;
 [[maybe_unused]] std::initializer_list<NextFrameTriggerComponent> NextFrameTriggerComponent;
 [[maybe_unused]] std::initializer_list<StateExistTriggerComponent> StateExistTriggerComponent;
 [[maybe_unused]] std::initializer_list<TutorialComponent> TutorialComponent;

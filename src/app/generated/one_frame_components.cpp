@@ -571,6 +571,7 @@ system.RegisterOneFrame<FactoryBoughtTriggerComponent>();
 system.RegisterOneFrame<LevelTriggerComponent>();
 system.RegisterOneFrame<MoneyForBuildingTriggerComponent>();
 system.RegisterOneFrame<MoneyForFactoryTriggerComponent>();
+system.RegisterOneFrame<MoneyForManagerTriggerComponent>();
 system.RegisterOneFrame<NextFrameTriggerComponent>();
 system.RegisterOneFrame<StateExistTriggerComponent>();
 system.RegisterOneFrame<TutorialComponent>();

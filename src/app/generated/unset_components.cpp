@@ -569,6 +569,7 @@ UnsetComponents(EntityHandle::Null, FactoryBoughtTriggerComponent());
 UnsetComponents(EntityHandle::Null, LevelTriggerComponent());
 UnsetComponents(EntityHandle::Null, MoneyForBuildingTriggerComponent());
 UnsetComponents(EntityHandle::Null, MoneyForFactoryTriggerComponent());
+UnsetComponents(EntityHandle::Null, MoneyForManagerTriggerComponent());
 UnsetComponents(EntityHandle::Null, NextFrameTriggerComponent());
 UnsetComponents(EntityHandle::Null, StateExistTriggerComponent());
 UnsetComponents(EntityHandle::Null, TutorialComponent());

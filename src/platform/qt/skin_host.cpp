@@ -86,9 +86,32 @@ QRectF SkinHost::placeOf(const QString& path) const {
     const ControlItem* item = object && IsVisible(*object) ? FindPressable(*object) : nullptr;
     if (!item || !item->IsLive()) return {};
     const QRectF place = item->mapRectToItem(&stage, item->boundingRect());
+    if (!stage.contains(place.center())) return {};  // Beyond the edge of the window.
     const QQuickItem* top = PressableAt(stage, place.center(), stage);
     if (!top || (top != item && !item->isAncestorOf(top))) return {};
     return place;
+}
+
+QRectF SkinHost::areaOf(const QString& path) const {
+    const SceneObject* object = engine.scene.Root().Find(path.toStdString());
+    if (!object || !IsVisible(*object)) return {};
+    for (const ControlItem* item : items) {
+        if (!item || item->Target() != object || !item->IsLive()) continue;
+        bool seen = true;
+        for (const QQuickItem* up = item; up && up != &stage && seen; up = up->parentItem()) {
+            seen = up->isVisible() && up->opacity() > 0;
+        }
+        if (seen) return item->mapRectToItem(&stage, item->boundingRect());
+    }
+    return {};
+}
+
+QVariant SkinHost::mapPointOf(const QString& path) const {
+    const SceneObject* object = engine.scene.Root().Find(path.toStdString());
+    const Canvas* canvas = object ? object->GetBehaviourInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->worldSpace || !engine.camera || !IsVisible(*object)) return {};
+    const Vector2 point = engine.camera->WorldToScreen(canvas->object.Position());
+    return QPointF(point.x, point.y);
 }
 
 void SkinHost::Sync() {

@@ -31,6 +31,10 @@ public:
     Q_INVOKABLE QString phrase(const QString& key);
     /// Where on the stage the button at that scene path is drawn, while a tap there would reach it; else empty.
     Q_INVOKABLE QRectF placeOf(const QString& path) const;
+    /// Where on the stage the scene object at that path is drawn while it is seen, whatever it is; else empty.
+    Q_INVOKABLE QRectF areaOf(const QString& path) const;
+    /// Where on the stage, or beyond its edges, the shown control at that path stands on the map; else undefined.
+    Q_INVOKABLE QVariant mapPointOf(const QString& path) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();

@@ -141,15 +141,17 @@ struct BuildingCountTriggerComponent {
 };
 COMPONENT(BuildingCountTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, count);
 
-/// Met in the pass after the money was enough for the first building of the preset's table.
+/// Met in the pass after the money was enough for the first building of the preset's table. `cost` is that price as
+/// last checked, for the task box to show beside the savings.
 struct MoneyForBuildingTriggerComponent {
     ComponentValue eventComponent;
     ComponentList identifiers;
     const EntityPreset* cityBuilderPreset = nullptr;
     bool isExecute = false;
+    double cost = 0;
 };
 COMPONENT(MoneyForBuildingTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, cityBuilderPreset,
-          isExecute);
+          isExecute, TRANSIENT(cost));
 
 /// Met in the pass after the money was enough for the factory of the preset's city.
 struct MoneyForFactoryTriggerComponent {
@@ -157,9 +159,20 @@ struct MoneyForFactoryTriggerComponent {
     ComponentList identifiers;
     const EntityPreset* tradingCityPreset = nullptr;
     bool isExecute = false;
+    double cost = 0;
 };
 COMPONENT(MoneyForFactoryTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, tradingCityPreset,
-          isExecute);
+          isExecute, TRANSIENT(cost));
+
+/// Met in the pass after the money was enough to hire a manager, at the price that the managers ask now.
+struct MoneyForManagerTriggerComponent {
+    ComponentValue eventComponent;
+    ComponentList identifiers;
+    bool isExecute = false;
+    double cost = 0;
+};
+COMPONENT(MoneyForManagerTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, isExecute,
+          TRANSIENT(cost));
 
 /// Never met by itself: a step with it waits for its message box's button.
 struct StateExistTriggerComponent {

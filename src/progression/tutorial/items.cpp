@@ -1,7 +1,9 @@
 #include "progression/tutorial/items.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/camera/camera_movement.h"
 #include "core/catalog.h"
 #include "engine/base/errors.h"
 #include "engine/engine.h"
@@ -40,6 +42,46 @@ void TutorialItem::SetActivated(bool value) {
 void IndicatorItem::Awake() {
     TutorialItem::Awake();
     aim.text = button ? button->object.Path() : aimPath;
+}
+
+void IndicatorItem::SetActivated(bool value) {
+    TutorialItem::SetActivated(value);
+    active = value;
+    targetShown = playerMovedCamera = false;
+    hiddenSince = -std::numeric_limits<double>::infinity();
+}
+
+std::optional<Vector3> IndicatorItem::PlaceOnMap() const {
+    const SceneObject* target = button ? &button->object : GetEngine().scene.Root().Find(aimPath);
+    const Canvas* canvas = target ? target->GetBehaviourInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->worldSpace || !IsVisible(*target)) return std::nullopt;
+    return canvas->object.Position();
+}
+
+void IndicatorItem::Update() {
+    // Within this share of the view from its middle a button counts as seen, clear of the bars at the edges.
+    constexpr Vector2 seenShare{0.4f, 0.34f};
+    constexpr float moveSeconds = 0.5f, pauseSeconds = 0.3f;
+    // A button that comes back after this long is news, such as a visitor; coins that gather again soon are not.
+    constexpr double newsSeconds = 10;
+    Engine& engine = GetEngine();
+    const double now = engine.time.unscaledTime;
+    const std::optional<Vector3> place = active && engine.camera ? PlaceOnMap() : std::nullopt;
+    if (!place) {
+        if (std::exchange(targetShown, false)) hiddenSince = now;
+        return;
+    }
+    if (!std::exchange(targetShown, true) && now - hiddenSince >= newsSeconds) playerMovedCamera = false;
+    if (engine.gestures.TouchCount() > 0) playerMovedCamera = true;
+    const Vector2 offset = engine.camera->WorldToScreen(*place) / engine.screenSize - Vector2(0.5f);
+    if (std::abs(offset.x) < seenShare.x && std::abs(offset.y) < seenShare.y) {
+        playerMovedCamera = false;
+        return;
+    }
+    auto* camera = engine.camera->object.GetBehaviour<CameraMovementController>();
+    if (playerMovedCamera || !camera || camera->IsLocked() || now < nextMove) return;
+    camera->FocusOnWorldPointAnimated(*place, moveSeconds);
+    nextMove = now + moveSeconds + pauseSeconds;
 }
 
 void IndicatorItem::OnClick() const {

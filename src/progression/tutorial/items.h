@@ -4,6 +4,7 @@
 // Each carries a tag, and the steps name the tags. The registry is the only link between steps and items.
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,16 @@ class TutorialItem : public BaseTutorialItem {
 
 /// Points at a button. A tap on the indicator is a tap on the button. Its child `aim` holds the button's path, so that
 /// a skin can find where it is drawn.
+///
+/// While active, a button on the map that shows up out of view, or drifts out of it, is brought into view: a player
+/// cannot tap what they cannot see. Once they move the camera themselves, it is theirs until the button is seen again
+/// or comes back after a long absence.
 class IndicatorItem final : public TutorialItem {
     BEHAVIOUR(IndicatorItem, TutorialItem, button, aimPath);
 
     void Awake() override;
+    void SetActivated(bool value) override;
+    void Update() override;
     void OnClick() const;
 
     Ref<Button> button;
@@ -68,8 +75,17 @@ class IndicatorItem final : public TutorialItem {
     std::string aimPath;
 
 private:
+    /// Where the button stands on the map while it is shown there.
+    std::optional<Vector3> PlaceOnMap() const;
+
     Button& ownButton = object.GetOrAddBehaviour<Button>().OnClick(*this, &IndicatorItem::OnClick);
     Text& aim = Child<Text>("aim");
+    bool active = false;
+    /// Whether the button stood on the map in the last frame, and since when it has not, on unscaled time.
+    bool targetShown = false;
+    double hiddenSince = 0;
+    bool playerMovedCamera = false;
+    double nextMove = 0;
 };
 
 /// While active, draws its object's layer at `sortingOrder`, and lets it take taps when `isGraphicRaycaster`.

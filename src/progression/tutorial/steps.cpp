@@ -292,9 +292,9 @@ int TriggerCount(const EntityPreset& step) {
     for (const ComponentType* trigger :
          {&componentType<EventTriggerComponent>, &componentType<LevelTriggerComponent>,
           &componentType<BuildingCountTriggerComponent>, &componentType<MoneyForBuildingTriggerComponent>,
-          &componentType<MoneyForFactoryTriggerComponent>, &componentType<StateExistTriggerComponent>,
-          &componentType<DelayTriggerComponent>, &componentType<NextFrameTriggerComponent>,
-          &componentType<FactoryBoughtTriggerComponent>}) {
+          &componentType<MoneyForFactoryTriggerComponent>, &componentType<MoneyForManagerTriggerComponent>,
+          &componentType<StateExistTriggerComponent>, &componentType<DelayTriggerComponent>,
+          &componentType<NextFrameTriggerComponent>, &componentType<FactoryBoughtTriggerComponent>}) {
         count += step.HasComponent(*trigger) ? 1 : 0;
     }
     return count;

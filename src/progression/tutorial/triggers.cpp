@@ -9,6 +9,7 @@
 
 #include "core/catalog.h"
 #include "economy/citybuilder/components.h"
+#include "economy/managers/components.h"
 #include "economy/trading/components.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
@@ -92,25 +93,40 @@ private:
     EntityFilter<With<BuildingComponent>> buildings{this};
 };
 
-/// Decides only; the step completes in the next pass, if the money was still enough at the last check.
+/// The money triggers decide only; the step completes in the next pass, if the money was still enough at the last
+/// check. Each keeps the price that it waits for on the step, where the task box finds it.
+template <class T>
+bool CheckMoney(T& record, EntityHandle candidate, double cost) {
+    const auto* money = candidate.TryGet<MoneyComponent>();
+    record.cost = cost;
+    record.isExecute = money && cost > 0 && money->money >= cost;
+    return false;
+}
+
 class MoneyForBuildingTriggerSystem final : public BaseEventTriggerSystem<MoneyForBuildingTriggerComponent> {
 protected:
     bool CheckEntity(MoneyForBuildingTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
-        const auto* money = candidate.TryGet<MoneyComponent>();
         const auto& costs = record.cityBuilderPreset->GetComponent<CityBuilderDataComponent>().buildingCosts;
-        record.isExecute = money && !costs.empty() && money->money >= costs[0];
-        return false;
+        return CheckMoney(record, candidate, costs.empty() ? 0 : costs[0]);
     }
 };
 
 class MoneyForFactoryTriggerSystem final : public BaseEventTriggerSystem<MoneyForFactoryTriggerComponent> {
 protected:
     bool CheckEntity(MoneyForFactoryTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
-        const auto* money = candidate.TryGet<MoneyComponent>();
-        const double cost = record.tradingCityPreset->GetComponent<TradingCityComponent>().factoryCost;
-        record.isExecute = money && money->money >= cost;
-        return false;
+        return CheckMoney(record, candidate,
+                          record.tradingCityPreset->GetComponent<TradingCityComponent>().factoryCost);
     }
+};
+
+class MoneyForManagerTriggerSystem final : public BaseEventTriggerSystem<MoneyForManagerTriggerComponent> {
+protected:
+    bool CheckEntity(MoneyForManagerTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
+        return CheckMoney(record, candidate, offices.Any() ? offices.Entity(0).Get<ManagersInfoComponent>().cost : 0);
+    }
+
+private:
+    EntityFilter<With<ManagersInfoComponent>> offices{this};
 };
 
 template <class T>
@@ -129,6 +145,7 @@ private:
 class MoneyForBuildingTriggerExecuteSystem final : public MoneyTriggerExecuteSystem<MoneyForBuildingTriggerComponent> {
 };
 class MoneyForFactoryTriggerExecuteSystem final : public MoneyTriggerExecuteSystem<MoneyForFactoryTriggerComponent> {};
+class MoneyForManagerTriggerExecuteSystem final : public MoneyTriggerExecuteSystem<MoneyForManagerTriggerComponent> {};
 
 /// Counts game time in whole milliseconds, so it stands still while the game is paused.
 class DelayTriggerSystem final : public IRunSystem {
@@ -213,8 +230,10 @@ void RegisterTutorialTriggers(Catalog& catalog) {
     systems.Add<LevelTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForBuildingTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForFactoryTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<MoneyForManagerTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<NextFrameTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForBuildingTriggerSystem>(group).Handler();
     systems.Add<MoneyForFactoryTriggerSystem>(group).Handler();
+    systems.Add<MoneyForManagerTriggerSystem>(group).Handler();
     catalog.dataChecks.push_back(CheckTriggers);
 }

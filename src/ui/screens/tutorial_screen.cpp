@@ -1,7 +1,13 @@
 // The tutorial's two panels: a speech with the two guides and a button, and a standing instruction. The screen stays
 // up; only the panels come and go, each following the step that it shows.
 
+#include <algorithm>
+
 #include "core/catalog.h"
+#include "core/helpers/idle_number.h"
+#include "core/lifecycle/components.h"
+#include "economy/trading/components.h"
+#include "engine/text/format.h"
 #include "progression/tutorial/components.h"
 #include "ui/framework/ref_init_system.h"
 #include "ui/framework/screen_view.h"
@@ -61,8 +67,18 @@ private:
     Button& actionButton = Child<Button>("actionButton").OnClick(*this, &TutorialMessageBoxView::OnActionButtonClicked);
 };
 
+/// The price that a step waits for the player to save up, once its trigger has looked; 0 for any other step.
+double SavingGoal(EntityHandle step) {
+    if (const auto* building = step.TryGet<MoneyForBuildingTriggerComponent>()) return building->cost;
+    if (const auto* factory = step.TryGet<MoneyForFactoryTriggerComponent>()) return factory->cost;
+    if (const auto* manager = step.TryGet<MoneyForManagerTriggerComponent>()) return manager->cost;
+    return 0;
+}
+
+/// While the step waits for savings, its second line shows them against the price, so that the player sees the
+/// money come in as they collect it.
 class TutorialTaskBoxView final : public EntityView {
-    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup);
+    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup, savedString);
 
     void Awake() override {
         if (!canvasGroup) canvasGroup = &object.GetOrAddBehaviour<CanvasGroup>();
@@ -70,6 +86,7 @@ class TutorialTaskBoxView final : public EntityView {
 
     void Show() override {
         taskText.text = entity.Get<TutorialTaskBoxComponent>().Description();
+        progressText.text.clear();
         SetShow(*canvasGroup, true, false);
         EntityView::Show();
     }
@@ -79,18 +96,53 @@ class TutorialTaskBoxView final : public EntityView {
         EntityView::Hide();
     }
 
+    /// Writes the line only when the money or the price has changed.
+    void ShowSavings(double money) {
+        const double goal = entity.IsValid() ? SavingGoal(entity) : 0;
+        if (money == shownMoney && goal == shownGoal && !progressText.text.empty() == (goal > 0)) return;
+        shownMoney = money;
+        shownGoal = goal;
+        progressText.text =
+            goal > 0 ? Format(LocalizeString(savedString), "<sprite=0> " + ToIdleNumber(std::min(money, goal)),
+                              "<sprite=0> " + ToIdleNumber(goal))
+                     : std::string();
+    }
+
     Ref<CanvasGroup> canvasGroup;
+    TextKey savedString;
 
 private:
     Text& taskText = Child<Text>("taskText");
+    Text& progressText = Child<Text>("progressText");
+    double shownMoney = 0;
+    double shownGoal = 0;
 };
 
 /// Bound to the entity with `GlobalTutorialComponent`. Never opened through the queue of screens.
+///
+/// Each panel keeps clear of what the pointers point at: `avoid` lists the paths of their targets, a line each, for
+/// the skins to lay the panels out by. The pointers in turn keep off the task box, whose path they are given.
 class TutorialScreen final : public ScreenView {
     BEHAVIOUR(TutorialScreen, ScreenView, tutorialMessageBoxView, tutorialTaskBoxView);
 
     void Awake() override {
         if (const auto* canvas = object.GetBehaviour<Canvas>()) defaultSortingOrder = canvas->sortingOrder;
+        pointerPanel.text = tutorialTaskBoxView->object.Path();
+    }
+
+    /// Once a pass: what the pointers shown now point at.
+    void UpdateTargets() {
+        targets.clear();  // Kept between passes, so that an unchanged list costs nothing.
+        for (const auto& pointer : pointers.Children()) {
+            const SceneObject* aim = IsVisible(*pointer) ? pointer->Find("aim") : nullptr;
+            const auto* path = aim ? aim->GetBehaviour<Text>() : nullptr;
+            if (!path) continue;
+            if (!targets.empty()) targets += '\n';
+            targets += path->text;
+        }
+        for (Text* avoid : {&taskBoxAvoid, &messageBoxAvoid}) {
+            if (avoid->text != targets) avoid->text = targets;
+        }
     }
 
     TutorialMessageBoxView& MessageBox() const { return *tutorialMessageBoxView; }
@@ -106,6 +158,11 @@ class TutorialScreen final : public ScreenView {
 
 private:
     int defaultSortingOrder = 0;
+    SceneObject& pointers = Child("pointers");
+    Text& pointerPanel = Child<Text>("pointers");
+    Text& taskBoxAvoid = Child<Text>("taskBox/avoid");
+    Text& messageBoxAvoid = Child<Text>("messageBox/avoid");
+    std::string targets;
 };
 
 class TutorialScreenInitSystem final : public RefInitSystem<TutorialScreen> {
@@ -127,7 +184,7 @@ public:
     }
 
 private:
-    void Update(const TutorialScreen& screen) const {
+    void Update(TutorialScreen& screen) const {
         TutorialMessageBoxView& messageBox = screen.MessageBox();
         TutorialTaskBoxView& taskBox = screen.TaskBox();
         if (completed.Any()) {
@@ -149,6 +206,8 @@ private:
         }
         if (messageBoxHides.Any() && messageBox.IsShow()) messageBox.Hide();
         if (taskBoxHides.Any() && taskBox.IsShow()) taskBox.Hide();
+        if (taskBox.IsShow() && wallets.Any()) taskBox.ShowSavings(wallets.Entity(0).Get<MoneyComponent>().money);
+        screen.UpdateTargets();
     }
 
     EntityFilter<RefComponent<TutorialScreen>> screens{this};
@@ -160,6 +219,7 @@ private:
     EntityFilter<With<TutorialCompleteEvent>> ended{this};
     EntityFilter<With<TutorialMessageBoxHideEvent>> messageBoxHides{this};
     EntityFilter<With<TutorialTaskBoxHideEvent>> taskBoxHides{this};
+    EntityFilter<With<GlobalComponent, MoneyComponent>> wallets{this};
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/camera/camera_movement.h"
+#include "drive/hands.h"
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
 #include "entities/components.h"
@@ -38,6 +39,57 @@ run 0.5)");
     EXPECT_EQ(Script("state TutorialScreen/taskBox/taskText"), "hidden");
     Script("run 30 0.25");
     EXPECT_EQ(Script("state TutorialScreen/pointers/collectCoins"), "hidden");
+}
+
+/// A step that waits for savings says how far they have come, and ends once they reach the price.
+TEST_F(TutorialTest, AStepThatWaitsForSavingsShowsThemAgainstThePrice) {
+    struct Case {
+        const char* tag;
+        double price;
+        const char* shown;
+    };
+    Script("tap TutorialScreen/messageBox/actionButton");
+    for (const auto& [tag, price, shown] : {Case{"saveForBuilding", 400, "Saved <sprite=0> 250 of <sprite=0> 400"},
+                                            Case{"saveForManager", 600, "Saved <sprite=0> 250 of <sprite=0> 600"},
+                                            Case{"saveForCity", 3e5, "Saved <sprite=0> 250 of <sprite=0> 300K"}}) {
+        Script(
+            fmt::format("set TutorialComponent TutorialStepIndexComponent {{\"tag\":\"{}\"}}\nrun 11 0.25\nkill\n"
+                        "start\nset GlobalComponent MoneyComponent {{\"money\":250}}\nrun 0.2",
+                        tag));
+        ASSERT_EQ(StepTag(), tag);
+        EXPECT_EQ(Script("text TutorialScreen/taskBox/progressText"), shown);
+        Script(fmt::format("set GlobalComponent MoneyComponent {{\"money\":{}}}\nrun 0.2", price - 1));
+        EXPECT_EQ(StepTag(), tag);
+        Script(fmt::format("set GlobalComponent MoneyComponent {{\"money\":{}}}\nrun 0.2", price));
+        EXPECT_NE(StepTag(), tag);
+    }
+}
+
+/// The player cannot tap what is out of view: a pointer's button on the map is brought back into it, unless the
+/// player has moved the camera away themselves.
+TEST_F(TutorialTest, APointerBringsItsButtonOnTheMapIntoViewUnlessThePlayerMovedAway) {
+    Script("tap TutorialScreen/messageBox/actionButton\nrun 1.5");
+    ASSERT_EQ(StepTag(), "buyFactory");
+    const SceneObject& label = Hands(driver).Find("WorldLabels/Factory1");
+    CameraMovementController& camera = *driver.GetGame().Region().cameraMovement;
+    const auto inView = [&] {
+        const Vector2 share = GetEngine().camera->WorldToScreen(label.Position()) / GetEngine().screenSize;
+        return share.x > 0 && share.x < 1 && share.y > 0 && share.y < 1;
+    };
+    ASSERT_TRUE(inView());
+    Script("drag 270 800 270 100\ndrag 270 800 270 100\ndrag 80 480 520 480\nrun 2");
+    ASSERT_FALSE(inView());
+    Script("run 3");
+    EXPECT_FALSE(inView());
+    const Vector3 away = camera.object.Position();
+    Script("look WorldLabels/Factory1\nrun 0.5");
+    ASSERT_TRUE(inView());
+    // Now the game moves the view away, as the camera steps of a tutorial do.
+    camera.SetCameraPosition(away);
+    Script("run 0.1");
+    ASSERT_FALSE(inView());
+    Script("run 1.5");
+    EXPECT_TRUE(inView());
 }
 
 /// A game saved before there was a tutorial has no tutorial in its save. Whoever has bought a factory there is not

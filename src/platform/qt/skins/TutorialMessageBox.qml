@@ -2,16 +2,48 @@ import QtQuick
 import "kit"
 
 // A guide speaks: the two of them stand on either side above the panel, and nothing else can be tapped meanwhile.
+// The speech stands low, or at the top while something that the step points at lies below.
 Group {
     id: root
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
+    // The paths of what the pointers point at, a line each.
+    Group {
+        id: avoid
+
+        property var places: []
+
+        function look() {
+            const found = []
+            for (const path of avoid.text.split("\n")) {
+                const place = path ? Host.placeOf(path) : Qt.rect(0, 0, 0, 0)
+                if (place.width > 0) found.push(place)
+            }
+            places = found
+        }
+
+        control: "avoid"
+
+        Timer { interval: 60; repeat: true; running: root.shown; triggeredOnStart: true; onTriggered: avoid.look() }
+    }
+
     Item {
         id: column
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.bottomBar + 24 }
+        readonly property real low: root.height - Theme.bottomBar - 24 - height
+        readonly property bool blocked: {
+            for (const place of avoid.places) {
+                if (place.y < low + height + 12 && place.y + place.height > low - 12 &&
+                        place.x < x + width + 12 && place.x + place.width > x - 12)
+                    return true
+            }
+            return false
+        }
+
+        x: (root.width - width) / 2
+        y: blocked ? Theme.topBar + 8 : low
         width: Math.min(parent.width, Theme.column) - 2 * Theme.margin
         height: panel.height + 150
 

@@ -3,33 +3,76 @@ import "kit"
 
 // A pointer beside the real control that the step names, while a tap there would reach it. Of several, the one listed
 // last is shown: the pointers stand in the order in which a player comes to their controls. They take no taps: those
-// go to the controls beneath.
+// go to the controls beneath. The root's text is the path of the task box, whose words no arrow may cover: an arrow
+// takes the first side of its control where it stays on the screen and off the box. A control on the map beyond the
+// screen has its arrow at the edge, turned towards it, while no other pointer is found.
 Group {
     id: root
 
     readonly property int lead: {
         let last = -1
+        let beyond = -1
         for (let index = 0; index < pointers.count; ++index) {
             const pointer = pointers.itemAt(index)
             if (pointer && pointer.found) last = index
+            else if (pointer && pointer.beyond) beyond = index
         }
-        return last
+        return last >= 0 ? last : beyond
     }
 
     component Pointer: Group {
         id: pointer
 
+        // The arrow's length and how far it bobs away from its control.
+        readonly property int size: 60
+        readonly property int bob: 12
+
         property rect place: Qt.rect(0, 0, 0, 0)
-        readonly property bool found: place.width > 0
+        property rect panel: Qt.rect(0, 0, 0, 0)
+        // Where on the map the control stands, while it is shown there.
+        property var away: undefined
+        readonly property bool found: shown && place.width > 0
+        // Beyond the screen, or behind the bars at its top and bottom.
+        readonly property bool beyond: shown && !found && away !== undefined &&
+                                       (away.x < 0 || away.x > root.width || away.y < Theme.topBar ||
+                                        away.y > root.height - Theme.bottomBar)
         readonly property bool leads: found && root.lead === child
         readonly property point middle: Qt.point(place.x + place.width / 2, place.y + place.height / 2)
         // From the left at the right edge, where a button has neighbours above it, and beside a wide button, whose
-        // caption or price stands above it; from below near the top.
+        // caption or price stands above it; from below near the top; else from above.
         readonly property bool wide: place.width > root.width * 0.4 && place.x >= 64
-        readonly property bool fromLeft: (middle.x > root.width * 0.62 && place.width < root.width / 2) || wide
-        readonly property bool fromBelow: !fromLeft && place.y < Theme.topBar + 90
+        readonly property string liked: (middle.x > root.width * 0.62 && place.width < root.width / 2) || wide ? "left"
+                                        : place.y < Theme.topBar + 90 ? "below" : "above"
+        readonly property string side: {
+            for (const candidate of [liked, "above", "left", "right", "below"]) {
+                if (fits(reach(candidate))) return candidate
+            }
+            return liked
+        }
+        readonly property rect spot: reach(side)
 
-        function look() { place = Host.placeOf(aim.text) }
+        // Where the arrow stands on that side, with the room that it bobs in.
+        function reach(side) {
+            const reachLength = size + bob
+            switch (side) {
+            case "left": return Qt.rect(place.x - 2 - reachLength, middle.y - size / 2, reachLength, size)
+            case "right": return Qt.rect(place.x + place.width + 2, middle.y - size / 2, reachLength, size)
+            case "below": return Qt.rect(middle.x - size / 2, place.y + place.height + 2, size, reachLength)
+            default: return Qt.rect(middle.x - size / 2, place.y - 2 - reachLength, size, reachLength)
+            }
+        }
+        function fits(spot) {
+            const onScreen = spot.x >= 0 && spot.y >= 0 && spot.x + spot.width <= root.width &&
+                             spot.y + spot.height <= root.height
+            const clear = panel.width === 0 || spot.x >= panel.x + panel.width || spot.x + spot.width <= panel.x ||
+                          spot.y >= panel.y + panel.height || spot.y + spot.height <= panel.y
+            return onScreen && clear
+        }
+        function look() {
+            place = Host.placeOf(aim.text)
+            panel = root.text ? Host.areaOf(root.text) : Qt.rect(0, 0, 0, 0)
+            away = place.width > 0 ? undefined : Host.mapPointOf(aim.text)
+        }
 
         Group { id: aim; control: "aim" }
 
@@ -59,12 +102,11 @@ Group {
             id: arrow
 
             visible: pointer.leads
-            width: 60
-            height: 60
-            x: pointer.fromLeft ? pointer.place.x - width - 2 : pointer.middle.x - width / 2
-            y: pointer.fromLeft ? pointer.middle.y - height / 2
-                                : pointer.fromBelow ? pointer.place.y + pointer.place.height + 2 : pointer.place.y - height - 2
-            rotation: pointer.fromLeft ? -90 : pointer.fromBelow ? 180 : 0
+            width: pointer.size
+            height: pointer.size
+            x: pointer.side === "left" ? pointer.spot.x + pointer.bob : pointer.spot.x
+            y: pointer.side === "above" ? pointer.spot.y + pointer.bob : pointer.spot.y
+            rotation: pointer.side === "left" ? -90 : pointer.side === "right" ? 90 : pointer.side === "below" ? 180 : 0
 
             Icon {
                 width: parent.width
@@ -74,8 +116,51 @@ Group {
                 SequentialAnimation on y {
                     running: arrow.visible
                     loops: Animation.Infinite
-                    NumberAnimation { from: -12; to: 0; duration: 420; easing.type: Easing.InQuad }
-                    NumberAnimation { from: 0; to: -12; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: -pointer.bob; to: 0; duration: 420; easing.type: Easing.InQuad }
+                    NumberAnimation { from: 0; to: -pointer.bob; duration: 420; easing.type: Easing.OutQuad }
+                }
+            }
+        }
+
+        // At the edge of the map's view, within the bars, the buttons at the sides and below the task box, on the
+        // line from the middle of the screen to the control.
+        Item {
+            id: hint
+
+            readonly property point from: Qt.point(root.width / 2, root.height / 2)
+            readonly property point to: pointer.beyond ? pointer.away : from
+            readonly property real dx: to.x - from.x
+            readonly property real dy: to.y - from.y
+            readonly property real inset: pointer.size / 2 + 8
+            readonly property real side: 74 + inset
+            readonly property real ceiling: Math.max(Theme.topBar, pointer.panel.y + pointer.panel.height)
+            readonly property real share: {
+                let most = 1
+                if (dx > 0) most = Math.min(most, (root.width - side - from.x) / dx)
+                if (dx < 0) most = Math.min(most, (side - from.x) / dx)
+                if (dy > 0) most = Math.min(most, (root.height - Theme.bottomBar - inset - from.y) / dy)
+                if (dy < 0) most = Math.min(most, (ceiling + inset - from.y) / dy)
+                return Math.max(0, most)
+            }
+
+            visible: pointer.beyond && root.lead === pointer.child
+            width: pointer.size
+            height: pointer.size
+            x: from.x + dx * share - width / 2
+            y: from.y + dy * share - height / 2
+            // The picture points down.
+            rotation: Math.atan2(dy, dx) * 180 / Math.PI - 90
+
+            Icon {
+                width: parent.width
+                height: parent.height
+                icon: "tutorial/pointer"
+
+                SequentialAnimation on y {
+                    running: hint.visible
+                    loops: Animation.Infinite
+                    NumberAnimation { from: -pointer.bob; to: 0; duration: 420; easing.type: Easing.InQuad }
+                    NumberAnimation { from: 0; to: -pointer.bob; duration: 420; easing.type: Easing.OutQuad }
                 }
             }
         }
