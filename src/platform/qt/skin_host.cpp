@@ -91,6 +91,90 @@ QRectF SkinHost::placeOf(const QString& path) const {
     return place;
 }
 
+namespace {
+
+/// The root of the skin that the item belongs to.
+const QQuickItem* SkinOf(const QQuickItem* item, const QQuickItem& stage) {
+    while (item && item->parentItem() != &stage) item = item->parentItem();
+    return item;
+}
+
+/// The part of `hit` that a tap reaches `item` in or, failing that, a neighbour of the same skin, whose overlap is a
+/// fault of the layout to be seen. It is cut from the side where most of the edge is covered, a step at a time.
+QRectF Uncovered(QRectF hit, const ControlItem& item, const QQuickItem& stage) {
+    const QQuickItem* skin = SkinOf(&item, stage);
+    const auto reached = [&](QPointF point) {
+        const QQuickItem* top = PressableAt(const_cast<QQuickItem&>(stage), stage.mapFromScene(point), stage);
+        if (top == &item || item.isAncestorOf(top)) return true;
+        const ControlItem* owner = nullptr;
+        for (const QQuickItem* at = top; at && !owner; at = at->parentItem()) {
+            const auto* control = qobject_cast<const ControlItem*>(at);
+            if (control && control->Expects("Button")) owner = control;
+        }
+        return owner && SkinOf(owner, stage) == skin;
+    };
+    // The share of each edge, left, top, right and bottom, that something else covers.
+    constexpr qreal step = 3;
+    const auto covered = [&](int edge) {
+        const bool across = edge % 2 == 1;
+        const qreal length = across ? hit.width() : hit.height();
+        const int samples = std::max(2, static_cast<int>(length / step) + 1);
+        int count = 0;
+        for (int sample = 0; sample < samples; ++sample) {
+            const qreal along = 0.5 + (length - 1) * sample / (samples - 1);
+            const qreal left = hit.left() + 0.5, top = hit.top() + 0.5;
+            const qreal right = hit.right() - 0.5, bottom = hit.bottom() - 0.5;
+            const QPointF point = edge == 0   ? QPointF(left, top + along - 0.5)
+                                  : edge == 1 ? QPointF(left + along - 0.5, top)
+                                  : edge == 2 ? QPointF(right, top + along - 0.5)
+                                              : QPointF(left + along - 0.5, bottom);
+            count += reached(point) ? 0 : 1;
+        }
+        return static_cast<qreal>(count) / samples;
+    };
+    while (hit.width() > step && hit.height() > step) {
+        int worst = 0;
+        qreal share = 0;
+        for (int edge = 0; edge < 4; ++edge) {
+            const qreal edgeShare = covered(edge);
+            if (edgeShare > share) std::tie(worst, share) = std::pair(edge, edgeShare);
+        }
+        if (share == 0) break;
+        const qreal dx = worst == 0 ? step : 0, dy = worst == 1 ? step : 0;
+        hit.adjust(dx, dy, worst == 2 ? -step : 0, worst == 3 ? -step : 0);
+    }
+    return hit;
+}
+
+}  // namespace
+
+std::vector<std::pair<const SceneObject*, QRectF>> SkinHost::Targets() const {
+    std::vector<std::pair<const SceneObject*, QRectF>> targets;
+    for (const ControlItem* item : items) {
+        const SceneObject* object = item ? item->Target() : nullptr;
+        const auto* button = object ? object->GetBehaviour<Button>() : nullptr;
+        if (!button || !button->IsInteractable() || !IsVisible(*object) || FindPressable(*object) != item) continue;
+        if (!item->IsLive()) continue;
+        const QQuickItem* touch = item->findChild<QQuickItem*>("touch", Qt::FindDirectChildrenOnly);
+        const QQuickItem& area = touch ? *touch : *item;
+        QRectF hit = area.mapRectToScene(area.boundingRect());
+        const QRectF drawn = item->mapRectToScene(item->boundingRect());
+        bool partlyOutOfView = false;
+        for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+            if (!above->clip()) continue;
+            const QRectF view = above->mapRectToScene(above->boundingRect());
+            partlyOutOfView = partlyOutOfView || !view.contains(drawn);
+            hit &= view;
+        }
+        // A row that a list shows only in part is whole once it is scrolled to; a button that a screen in front hides
+        // in part, once that is closed or the map is moved.
+        if (partlyOutOfView || hit.isEmpty() || Uncovered(drawn, *item, stage) != drawn) continue;
+        const QQuickItem* top = PressableAt(stage, stage.mapFromScene(hit.center()), stage);
+        if (top && (top == item || item->isAncestorOf(top))) targets.emplace_back(object, Uncovered(hit, *item, stage));
+    }
+    return targets;
+}
+
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     std::erase(items, nullptr);

@@ -44,6 +44,9 @@ public:
 
     /// The shown item through which the player presses that object's button, or null.
     ControlItem* FindPressable(const SceneObject& object) const;
+    /// Each button that a tap would reach now (shown, interactable, its middle uncovered), with its hit area in window
+    /// pixels: that of the item's child named "touch", or else its own, cut by whatever clips it.
+    std::vector<std::pair<const SceneObject*, QRectF>> Targets() const;
     /// Everything that has gone wrong so far, with the visible controls that no skin shows.
     std::set<std::string> Problems() const;
 

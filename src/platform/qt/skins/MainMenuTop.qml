@@ -52,6 +52,6 @@ Group {
 
         Balance { y: 8; icon: "currency/diamond"; label: "diamondsText" }
         Balance { y: 8; icon: "currency/research"; label: "researchPointsText" }
-        RoundButton { y: 4; control: "settingsButton"; icon: "menu/settings"; size: 50 }
+        RoundButton { y: 4 - faceY; control: "settingsButton"; icon: "menu/settings"; size: 50 }
     }
 }

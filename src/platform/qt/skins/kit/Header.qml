@@ -25,7 +25,7 @@ Item {
     }
 
     RoundButton {
-        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter; verticalCenterOffset: -1 }
+        anchors { right: parent.right; rightMargin: Theme.gap - faceX; verticalCenter: parent.verticalCenter; alignWhenCentered: false }
         visible: shown && control !== ""
         control: root.closeButton
         size: 46
