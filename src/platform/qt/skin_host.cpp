@@ -66,6 +66,14 @@ QString SkinHost::phrase(const QString& key) {
 
 namespace {
 
+/// Whether the renderer draws it: shown and not transparent, nor anything around it.
+bool IsDrawn(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0) return false;
+    }
+    return true;
+}
+
 /// The frontmost item at the point that takes presses, or null. Children before their parent, higher z first.
 QQuickItem* PressableAt(QQuickItem& item, QPointF stagePoint, const QQuickItem& stage) {
     if (!item.isVisible() || !item.isEnabled() || item.opacity() == 0) return nullptr;
@@ -329,6 +337,15 @@ std::set<std::string> SkinHost::Problems() const {
     std::set<const SceneObject*> mirrored;
     for (const ControlItem* item : items) {
         if (item && item->IsLive()) mirrored.insert(item->Target());
+        if (item && item->property("fits").isValid() && !item->property("fits").toBool() && IsDrawn(*item)) {
+            const SceneObject* place = nullptr;
+            for (const QQuickItem* at = item; at && !place; at = at->parentItem()) {
+                if (const auto* bound = qobject_cast<const ControlItem*>(at)) place = bound->Target();
+            }
+            all.insert(fmt::format("the text \"{}\" does not fit in {}",
+                                   item->property("value").toString().toStdString(),
+                                   place ? place->Path() : "its skin"));
+        }
     }
     for (const Control* control : engine.scene.Root().GetBehavioursInChildren<Control>()) {
         const SceneObject& object = control->object;

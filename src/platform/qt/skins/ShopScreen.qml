@@ -63,7 +63,7 @@ Sheet {
         width: (parent.width - (across - 1) * Theme.gap) / across
         height: 224
 
-        Label { x: 8; y: 8; width: parent.width - 16; height: 24; control: "nameText"; size: 15; color: Theme.inkSoft }
+        Label { x: 4; y: 8; width: parent.width - 8; height: 24; control: "nameText"; size: 15; color: Theme.inkSoft }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 32; control: "icon"; size: 94 }
 
         Group {

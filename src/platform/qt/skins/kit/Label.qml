@@ -1,7 +1,9 @@
 import QtQuick
 
 // The text of a Text control, the phrase `textKey`, or `value`. Given too little width, it shrinks or, with `wrap`,
-// breaks into lines, so it is never clipped.
+// breaks into lines, so it is never clipped. It does not fit when it would have to shrink below the kit's smallest
+// size (or below its own size, if that is smaller still), or when a word is wider than its lines or its lines are
+// taller than the room it is given: the window's tests fail on such a text.
 Group {
     id: root
 
@@ -25,6 +27,13 @@ Group {
         const side = Math.round(size * 1.1)
         return source.replace(/&/g, "&amp;").replace(/\n/g, "<br>").replace(/<sprite=(\d)>/g, (tag, index) =>
             `<img src="image://icon/${root.icons[index]}" width="${side}" height="${side}" align="middle">`)
+    }
+
+    readonly property bool fits: {
+        const room = 1 // Of a pixel, for rounding.
+        if (value === "") return true
+        if (wrap) return caption.contentWidth <= width + room && caption.height - caption.topPadding <= height + room
+        return line.scale * size >= Math.min(size, Theme.small) - 0.01
     }
 
     expects: "Text"
