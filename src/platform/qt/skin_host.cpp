@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QtMath>
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -66,6 +67,12 @@ QString SkinHost::phrase(const QString& key) {
 
 namespace {
 
+/// The root of the skin that the item belongs to.
+const QQuickItem* SkinOf(const QQuickItem* item, const QQuickItem& stage) {
+    while (item && item->parentItem() != &stage) item = item->parentItem();
+    return item;
+}
+
 /// Whether the renderer draws it: shown and not transparent, nor anything around it.
 bool IsDrawn(const QQuickItem& item) {
     for (const QQuickItem* at = &item; at; at = at->parentItem()) {
@@ -100,12 +107,6 @@ QRectF SkinHost::placeOf(const QString& path) const {
 }
 
 namespace {
-
-/// The root of the skin that the item belongs to.
-const QQuickItem* SkinOf(const QQuickItem* item, const QQuickItem& stage) {
-    while (item && item->parentItem() != &stage) item = item->parentItem();
-    return item;
-}
 
 /// The part of `hit` that a tap reaches `item` in or, failing that, a neighbour of the same skin, whose overlap is a
 /// fault of the layout to be seen. It is cut from the side where most of the edge is covered, a step at a time.
@@ -181,6 +182,25 @@ std::vector<std::pair<const SceneObject*, QRectF>> SkinHost::Targets() const {
         if (top && (top == item || item->isAncestorOf(top))) targets.emplace_back(object, Uncovered(hit, *item, stage));
     }
     return targets;
+}
+
+std::vector<std::pair<const ControlItem*, QRectF>> SkinHost::TextsAround(const QQuickItem& item) const {
+    std::vector<std::pair<const ControlItem*, QRectF>> texts;
+    const QQuickItem* skin = SkinOf(&item, stage);
+    for (const ControlItem* label : items) {
+        if (!label || !skin || !skin->isAncestorOf(label) || !IsDrawn(*label)) continue;
+        const QRectF inked = label->property("inked").toRectF();
+        if (!inked.isEmpty()) texts.emplace_back(label, label->mapRectToItem(&item, inked));
+    }
+    return texts;
+}
+
+QVariantList SkinHost::textAreas(QQuickItem* item) const {
+    QVariantList areas;
+    if (item) {
+        for (const auto& [label, area] : TextsAround(*item)) areas.append(area);
+    }
+    return areas;
 }
 
 void SkinHost::Sync() {
@@ -335,8 +355,35 @@ std::set<std::string> SkinHost::Problems() const {
         if (component->isError()) all.insert(component->errorString().toStdString());
     }
     std::set<const SceneObject*> mirrored;
+    // An effect looks at the texts as they are laid out now, rather than at its next round.
+    std::set<QQuickItem*> effects;
+    for (const ControlItem* item : items) {
+        if (item && item->objectName() == "star" && item->parentItem()) effects.insert(item->parentItem());
+    }
+    for (QQuickItem* effect : effects) {
+        if (effect->metaObject()->indexOfMethod("lookAround()") >= 0) QMetaObject::invokeMethod(effect, "lookAround");
+    }
     for (const ControlItem* item : items) {
         if (item && item->IsLive()) mirrored.insert(item->Target());
+        // Effects play around text: a star of one must not land on a text of its skin.
+        if (item && item->objectName() == "star" && item->isVisible() && item->parentItem() &&
+            IsDrawn(*item->parentItem())) {
+            const QRectF landing = item->property("landing").toRectF();
+            for (const auto& [label, area] : TextsAround(*item->parentItem())) {
+                if (!landing.intersects(area)) continue;
+                all.insert(fmt::format("a star of an effect lands on the text \"{}\"",
+                                       label->property("value").toString().toStdString()));
+            }
+        }
+        // Every text stays upright, tilted at most a little for flourish.
+        constexpr qreal mostTilt = 45;
+        if (item && !item->property("inked").toRectF().isEmpty() && IsDrawn(*item)) {
+            const QPointF along = item->mapToScene({1, 0}) - item->mapToScene({0, 0});
+            if (std::abs(qRadiansToDegrees(std::atan2(along.y(), along.x()))) > mostTilt) {
+                all.insert(
+                    fmt::format("the text \"{}\" is not upright", item->property("value").toString().toStdString()));
+            }
+        }
         if (item && item->property("fits").isValid() && !item->property("fits").toBool() && IsDrawn(*item)) {
             const SceneObject* place = nullptr;
             for (const QQuickItem* at = item; at && !place; at = at->parentItem()) {

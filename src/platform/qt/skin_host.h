@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE QString phrase(const QString& key);
     /// Where on the stage the button at that scene path is drawn, while a tap there would reach it; else empty.
     Q_INVOKABLE QRectF placeOf(const QString& path) const;
+    /// Where the texts of the item's skin are drawn, in the item's units: what its effects keep out of.
+    Q_INVOKABLE QVariantList textAreas(QQuickItem* item) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();
@@ -109,6 +111,8 @@ private:
     QQmlComponent& Compiled(const std::string& skin);
     void CompileAhead();
     void Place(const Canvas& canvas, ControlItem& root) const;
+    /// Where the texts of the item's skin are drawn, in the item's units.
+    std::vector<std::pair<const ControlItem*, QRectF>> TextsAround(const QQuickItem& item) const;
 
     Engine& engine;
     QQuickItem& stage;

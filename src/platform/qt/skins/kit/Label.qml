@@ -36,6 +36,12 @@ Group {
         return line.scale * size >= Math.min(size, Theme.small) - 0.01
     }
 
+    // Where its letters are drawn, in its own units, for effects to keep out of.
+    readonly property rect inked: value === "" ? Qt.rect(0, 0, 0, 0)
+        : wrap ? Qt.rect(align === Text.AlignLeft ? 0 : (width - caption.contentWidth) / (align === Text.AlignRight ? 1 : 2),
+                         line.y, caption.contentWidth, line.height)
+        : Qt.rect(line.x, line.y + line.height * (1 - line.scale) / 2, line.width * line.scale, line.height * line.scale)
+
     expects: "Text"
     implicitWidth: wrap ? 0 : line.width
     implicitHeight: caption.height
