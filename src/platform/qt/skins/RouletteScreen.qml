@@ -46,8 +46,9 @@ Sheet {
                             child: index
 
                             Icon { control: "icon"; size: 76 }
-                            // The wheel turns its pictures, but every amount stays upright to be read.
-                            Label { y: 78; width: 76; rotation: -(sector.rotation + wheel.turn); control: "amount"; size: Theme.title }
+                            // The wheel turns its pictures, but every amount stays upright to be read; nearer the hub
+                            // than before, so that one lying across its sector clears the picture.
+                            Label { y: 86; width: 76; rotation: -(sector.rotation + wheel.turn); control: "amount"; size: Theme.large + 1 }
                         }
                     }
                 }
