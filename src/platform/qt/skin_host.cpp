@@ -167,17 +167,26 @@ std::vector<std::pair<const SceneObject*, QRectF>> SkinHost::Targets() const {
         const QQuickItem* touch = item->findChild<QQuickItem*>("touch", Qt::FindDirectChildrenOnly);
         const QQuickItem& area = touch ? *touch : *item;
         QRectF hit = area.mapRectToScene(area.boundingRect());
-        const QRectF drawn = item->mapRectToScene(item->boundingRect());
-        bool partlyOutOfView = false;
+        // What is drawn of it: its pieces other than the touch area, which may reach further.
+        QRectF drawn;
+        for (const QQuickItem* piece : item->childItems()) {
+            if (piece != touch && piece->isVisible()) drawn |= piece->mapRectToScene(piece->boundingRect());
+        }
+        if (drawn.isEmpty()) drawn = item->mapRectToScene(item->boundingRect());
+        // A list cuts a hit area at its ends. A row that it shows only in part is whole once it is scrolled to.
+        bool scrolledAway = false;
         for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
             if (!above->clip()) continue;
             const QRectF view = above->mapRectToScene(above->boundingRect());
-            partlyOutOfView = partlyOutOfView || !view.contains(drawn);
+            if (const auto* content = above->property("contentItem").value<QQuickItem*>();
+                content && above->inherits("QQuickFlickable")) {
+                hit &= content->mapRectToScene(content->boundingRect());
+                scrolledAway = scrolledAway || !view.contains(hit);
+            }
             hit &= view;
         }
-        // A row that a list shows only in part is whole once it is scrolled to; a button that a screen in front hides
-        // in part, once that is closed or the map is moved.
-        if (partlyOutOfView || hit.isEmpty() || Uncovered(drawn, *item, stage) != drawn) continue;
+        // A button that a screen in front hides in part is whole once that is closed or the map is moved.
+        if (scrolledAway || hit.isEmpty() || Uncovered(drawn, *item, stage) != drawn) continue;
         const QQuickItem* top = PressableAt(stage, stage.mapFromScene(hit.center()), stage);
         if (top && (top == item || item->isAncestorOf(top))) targets.emplace_back(object, Uncovered(hit, *item, stage));
     }
