@@ -15,7 +15,8 @@ TEST_F(DriverLines, AFailingLineStopsTheScriptWithItsNumberAndReason) {
         {"count Nonsense", "unknown component type"},
         {R"(count ServerAddressComponent{"port":1})", "port: ServerAddressComponent has no field"},
         {"set ServerAddressComponent IdComponent {}", "no entity matches"},
-        {"expect count GlobalComponent == 2", "it printed \"1\""}};
+        {"expect count GlobalComponent == 2", "it printed \"1\""},
+        {"targets", "hit areas need --window"}};
     driver.Start();
     for (const auto& fault : cases) {
         EXPECT_FAILS_WITH(Script("# note\n\n" + fault.first + "\nkill"),

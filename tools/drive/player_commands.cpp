@@ -1,5 +1,7 @@
 // Lines that touch and read the game as a player does.
 
+#include <algorithm>
+
 #include "drive/driver.h"
 #include "drive/hands.h"
 #include "engine/controls/controls.h"
@@ -99,6 +101,22 @@ std::string Controls(Driver& driver, Arguments& /*arguments*/) {
     return output;
 }
 
+/// The hit areas are the skins', and only the window lays them out.
+std::string Targets(Driver& driver, Arguments& /*arguments*/) {
+    Require(driver.window != nullptr, "hit areas need --window: only the window lays the skins out");
+    driver.GetGame();
+    const Hands hands(driver);
+    std::vector<std::string> lines;
+    for (const TouchTarget& target : driver.window->Targets()) {
+        lines.push_back(fmt::format("{} {}x{} at {},{}\n", hands.PathOf(*target.object), target.width, target.height,
+                                    target.x, target.y));
+    }
+    std::ranges::sort(lines);
+    std::string output;
+    for (const std::string& line : lines) output += line;
+    return output;
+}
+
 std::string Shot(Driver& driver, Arguments& arguments) {
     Require(driver.window != nullptr, "a picture needs --window");
     driver.GetGame();
@@ -120,5 +138,6 @@ void AddPlayerCommands(Driver& driver) {
     commands["text"] = ReadText;
     commands["state"] = State;
     commands["controls"] = Controls;
+    commands["targets"] = Targets;
     commands["shot"] = Shot;
 }

@@ -2,14 +2,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 
 class Button;
 class ISoundOutput;
 class Engine;
+class SceneObject;
 
 enum class PointerAction { Down, Move, Up };
+
+/// Where a tap reaches a button, in window pixels.
+struct TouchTarget {
+    const SceneObject* object;
+    int x, y, width, height;
+};
 
 /// The real window, as the driver uses it. Points are in design pixels.
 class Presenter {
@@ -28,6 +36,8 @@ public:
     virtual void Pointer(PointerAction action, Vector2 point) = 0;
     virtual void Wheel(Vector2 point, float steps) = 0;
     virtual void PressBack() = 0;
+    /// Every button that a tap would reach now, with its whole hit area.
+    virtual std::vector<TouchTarget> Targets() = 0;
     virtual void Shot(const std::filesystem::path& file) = 0;
 };
 

@@ -115,6 +115,19 @@ public:
         QCoreApplication::sendEvent(&window, &event);
     }
 
+    std::vector<TouchTarget> Targets() override {
+        Refresh();
+        std::vector<TouchTarget> targets;
+        for (const auto& [object, area] : window.Skins().Targets()) {
+            // By their edges, so that neighbours that meet do not overlap by rounding.
+            constexpr qreal noise = 0.01;
+            const int left = qRound(area.left() + noise), top = qRound(area.top() + noise);
+            targets.push_back(
+                {object, left, top, qRound(area.right() - noise) - left, qRound(area.bottom() - noise) - top});
+        }
+        return targets;
+    }
+
     void Shot(const std::filesystem::path& file) override {
         // The skins' flourishes run on the game's time, so the picture is the one a player sees at this moment.
         Refresh();

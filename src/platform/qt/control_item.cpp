@@ -2,6 +2,7 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/skin_host.h"
 
@@ -151,6 +152,8 @@ void ControlItem::SyncContent() {
         Change(fill, image->FillAmount(), &ControlItem::fillChanged);
     }
     if (const Button* button = behaviours.button) {
+        const QPointF unit = mapToScene({1, 0}) - mapToScene({0, 0});
+        Change(windowScale, std::max(1e-3, std::hypot(unit.x(), unit.y())), &ControlItem::windowScaleChanged);
         Change(interactable, button->State() != ButtonState::Disabled, &ControlItem::interactableChanged);
         Change(down, button->State() == ButtonState::Pressed, &ControlItem::downChanged);
     }

@@ -52,6 +52,8 @@ class ControlItem : public QQuickItem {
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
     Q_PROPERTY(bool down MEMBER down NOTIFY downChanged)
     Q_PROPERTY(bool playing MEMBER playing NOTIFY playingChanged)
+    /// For a button: window pixels per unit of its own, so that its hit area can be sized for a finger.
+    Q_PROPERTY(qreal windowScale MEMBER windowScale NOTIFY windowScaleChanged)
 
 public:
     Q_INVOKABLE void press();
@@ -85,6 +87,7 @@ Q_SIGNALS:
     void interactableChanged();
     void downChanged();
     void playingChanged();
+    void windowScaleChanged();
     void burst();
     void scrollRequested(qreal position);
 
@@ -154,6 +157,7 @@ private:
     bool interactable = true;
     bool down = false;
     bool playing = false;
+    qreal windowScale = 1;
 };
 
 /// The nearest Flickable around the item, or null.

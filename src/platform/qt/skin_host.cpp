@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QtMath>
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -66,6 +67,20 @@ QString SkinHost::phrase(const QString& key) {
 
 namespace {
 
+/// The root of the skin that the item belongs to.
+const QQuickItem* SkinOf(const QQuickItem* item, const QQuickItem& stage) {
+    while (item && item->parentItem() != &stage) item = item->parentItem();
+    return item;
+}
+
+/// Whether the renderer draws it: shown and not transparent, nor anything around it.
+bool IsDrawn(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0) return false;
+    }
+    return true;
+}
+
 /// The frontmost item at the point that takes presses, or null. Children before their parent, higher z first.
 QQuickItem* PressableAt(QQuickItem& item, QPointF stagePoint, const QQuickItem& stage) {
     if (!item.isVisible() || !item.isEnabled() || item.opacity() == 0) return nullptr;
@@ -112,6 +127,112 @@ QVariant SkinHost::mapPointOf(const QString& path) const {
     if (!canvas || !canvas->worldSpace || !engine.camera || !IsVisible(*object)) return {};
     const Vector2 point = engine.camera->WorldToScreen(canvas->object.Position());
     return QPointF(point.x, point.y);
+}
+
+namespace {
+
+/// The part of `hit` that a tap reaches `item` in or, failing that, a neighbour of the same skin, whose overlap is a
+/// fault of the layout to be seen. It is cut from the side where most of the edge is covered, a step at a time.
+QRectF Uncovered(QRectF hit, const ControlItem& item, const QQuickItem& stage) {
+    const QQuickItem* skin = SkinOf(&item, stage);
+    const auto reached = [&](QPointF point) {
+        const QQuickItem* top = PressableAt(const_cast<QQuickItem&>(stage), stage.mapFromScene(point), stage);
+        if (top == &item || item.isAncestorOf(top)) return true;
+        const ControlItem* owner = nullptr;
+        for (const QQuickItem* at = top; at && !owner; at = at->parentItem()) {
+            const auto* control = qobject_cast<const ControlItem*>(at);
+            if (control && control->Expects("Button")) owner = control;
+        }
+        return owner && SkinOf(owner, stage) == skin;
+    };
+    // The share of each edge, left, top, right and bottom, that something else covers.
+    constexpr qreal step = 3;
+    const auto covered = [&](int edge) {
+        const bool across = edge % 2 == 1;
+        const qreal length = across ? hit.width() : hit.height();
+        const int samples = std::max(2, static_cast<int>(length / step) + 1);
+        int count = 0;
+        for (int sample = 0; sample < samples; ++sample) {
+            const qreal along = 0.5 + (length - 1) * sample / (samples - 1);
+            const qreal left = hit.left() + 0.5, top = hit.top() + 0.5;
+            const qreal right = hit.right() - 0.5, bottom = hit.bottom() - 0.5;
+            const QPointF point = edge == 0   ? QPointF(left, top + along - 0.5)
+                                  : edge == 1 ? QPointF(left + along - 0.5, top)
+                                  : edge == 2 ? QPointF(right, top + along - 0.5)
+                                              : QPointF(left + along - 0.5, bottom);
+            count += reached(point) ? 0 : 1;
+        }
+        return static_cast<qreal>(count) / samples;
+    };
+    while (hit.width() > step && hit.height() > step) {
+        int worst = 0;
+        qreal share = 0;
+        for (int edge = 0; edge < 4; ++edge) {
+            const qreal edgeShare = covered(edge);
+            if (edgeShare > share) std::tie(worst, share) = std::pair(edge, edgeShare);
+        }
+        if (share == 0) break;
+        const qreal dx = worst == 0 ? step : 0, dy = worst == 1 ? step : 0;
+        hit.adjust(dx, dy, worst == 2 ? -step : 0, worst == 3 ? -step : 0);
+    }
+    return hit;
+}
+
+}  // namespace
+
+std::vector<std::pair<const SceneObject*, QRectF>> SkinHost::Targets() const {
+    std::vector<std::pair<const SceneObject*, QRectF>> targets;
+    for (const ControlItem* item : items) {
+        const SceneObject* object = item ? item->Target() : nullptr;
+        const auto* button = object ? object->GetBehaviour<Button>() : nullptr;
+        if (!button || !button->IsInteractable() || !IsVisible(*object) || FindPressable(*object) != item) continue;
+        if (!item->IsLive()) continue;
+        const QQuickItem* touch = item->findChild<QQuickItem*>("touch", Qt::FindDirectChildrenOnly);
+        const QQuickItem& area = touch ? *touch : *item;
+        QRectF hit = area.mapRectToScene(area.boundingRect());
+        // What is drawn of it: its pieces other than the touch area, which may reach further.
+        QRectF drawn;
+        for (const QQuickItem* piece : item->childItems()) {
+            if (piece != touch && piece->isVisible()) drawn |= piece->mapRectToScene(piece->boundingRect());
+        }
+        if (drawn.isEmpty()) drawn = item->mapRectToScene(item->boundingRect());
+        // A list cuts a hit area at its ends. A row that it shows only in part is whole once it is scrolled to.
+        bool scrolledAway = false;
+        for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+            if (!above->clip()) continue;
+            const QRectF view = above->mapRectToScene(above->boundingRect());
+            if (const auto* content = above->property("contentItem").value<QQuickItem*>();
+                content && above->inherits("QQuickFlickable")) {
+                hit &= content->mapRectToScene(content->boundingRect());
+                scrolledAway = scrolledAway || !view.contains(hit);
+            }
+            hit &= view;
+        }
+        // A button that a screen in front hides in part is whole once that is closed or the map is moved.
+        if (scrolledAway || hit.isEmpty() || Uncovered(drawn, *item, stage) != drawn) continue;
+        const QQuickItem* top = PressableAt(stage, stage.mapFromScene(hit.center()), stage);
+        if (top && (top == item || item->isAncestorOf(top))) targets.emplace_back(object, Uncovered(hit, *item, stage));
+    }
+    return targets;
+}
+
+std::vector<std::pair<const ControlItem*, QRectF>> SkinHost::TextsAround(const QQuickItem& item) const {
+    std::vector<std::pair<const ControlItem*, QRectF>> texts;
+    const QQuickItem* skin = SkinOf(&item, stage);
+    for (const ControlItem* label : items) {
+        if (!label || !skin || !skin->isAncestorOf(label) || !IsDrawn(*label)) continue;
+        const QRectF inked = label->property("inked").toRectF();
+        if (!inked.isEmpty()) texts.emplace_back(label, label->mapRectToItem(&item, inked));
+    }
+    return texts;
+}
+
+QVariantList SkinHost::textAreas(QQuickItem* item) const {
+    QVariantList areas;
+    if (item) {
+        for (const auto& [label, area] : TextsAround(*item)) areas.append(area);
+    }
+    return areas;
 }
 
 void SkinHost::Sync() {
@@ -266,8 +387,44 @@ std::set<std::string> SkinHost::Problems() const {
         if (component->isError()) all.insert(component->errorString().toStdString());
     }
     std::set<const SceneObject*> mirrored;
+    // An effect looks at the texts as they are laid out now, rather than at its next round.
+    std::set<QQuickItem*> effects;
+    for (const ControlItem* item : items) {
+        if (item && item->objectName() == "star" && item->parentItem()) effects.insert(item->parentItem());
+    }
+    for (QQuickItem* effect : effects) {
+        if (effect->metaObject()->indexOfMethod("lookAround()") >= 0) QMetaObject::invokeMethod(effect, "lookAround");
+    }
     for (const ControlItem* item : items) {
         if (item && item->IsLive()) mirrored.insert(item->Target());
+        // Effects play around text: a star of one must not land on a text of its skin.
+        if (item && item->objectName() == "star" && item->isVisible() && item->parentItem() &&
+            IsDrawn(*item->parentItem())) {
+            const QRectF landing = item->property("landing").toRectF();
+            for (const auto& [label, area] : TextsAround(*item->parentItem())) {
+                if (!landing.intersects(area)) continue;
+                all.insert(fmt::format("a star of an effect lands on the text \"{}\"",
+                                       label->property("value").toString().toStdString()));
+            }
+        }
+        // Every text stays upright, tilted at most a little for flourish.
+        constexpr qreal mostTilt = 45;
+        if (item && !item->property("inked").toRectF().isEmpty() && IsDrawn(*item)) {
+            const QPointF along = item->mapToScene({1, 0}) - item->mapToScene({0, 0});
+            if (std::abs(qRadiansToDegrees(std::atan2(along.y(), along.x()))) > mostTilt) {
+                all.insert(
+                    fmt::format("the text \"{}\" is not upright", item->property("value").toString().toStdString()));
+            }
+        }
+        if (item && item->property("fits").isValid() && !item->property("fits").toBool() && IsDrawn(*item)) {
+            const SceneObject* place = nullptr;
+            for (const QQuickItem* at = item; at && !place; at = at->parentItem()) {
+                if (const auto* bound = qobject_cast<const ControlItem*>(at)) place = bound->Target();
+            }
+            all.insert(fmt::format("the text \"{}\" does not fit in {}",
+                                   item->property("value").toString().toStdString(),
+                                   place ? place->Path() : "its skin"));
+        }
     }
     for (const Control* control : engine.scene.Root().GetBehavioursInChildren<Control>()) {
         const SceneObject& object = control->object;

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE QRectF areaOf(const QString& path) const;
     /// Where on the stage, or beyond its edges, the shown control at that path stands on the map; else undefined.
     Q_INVOKABLE QVariant mapPointOf(const QString& path) const;
+    /// Where the texts of the item's skin are drawn, in the item's units: what its effects keep out of.
+    Q_INVOKABLE QVariantList textAreas(QQuickItem* item) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();
@@ -48,6 +50,9 @@ public:
 
     /// The shown item through which the player presses that object's button, or null.
     ControlItem* FindPressable(const SceneObject& object) const;
+    /// Each button that a tap would reach now (shown, interactable, its middle uncovered), with its hit area in window
+    /// pixels: that of the item's child named "touch", or else its own, cut by whatever clips it.
+    std::vector<std::pair<const SceneObject*, QRectF>> Targets() const;
     /// Everything that has gone wrong so far, with the visible controls that no skin shows.
     std::set<std::string> Problems() const;
 
@@ -110,6 +115,8 @@ private:
     QQmlComponent& Compiled(const std::string& skin);
     void CompileAhead();
     void Place(const Canvas& canvas, ControlItem& root) const;
+    /// Where the texts of the item's skin are drawn, in the item's units.
+    std::vector<std::pair<const ControlItem*, QRectF>> TextsAround(const QQuickItem& item) const;
 
     Engine& engine;
     QQuickItem& stage;

@@ -90,7 +90,7 @@ Group {
     }
 
     Badge { x: Theme.margin; y: 30; textKey: "advert.mark"; color: root.cocoa }
-    RoundButton { x: root.width - width - Theme.margin; y: Theme.margin; control: "closeButton"; color: root.cocoa; icon: "ui/close" }
+    RoundButton { x: root.width - Theme.margin - size - faceX; y: Theme.margin - faceY; control: "closeButton"; color: root.cocoa; icon: "ui/close" }
 
     Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }

@@ -31,7 +31,7 @@ Group {
                 align: Text.AlignLeft
             }
 
-            RoundButton { x: parent.width - width - 14; y: 14; control: "closeButton"; size: 46; color: Theme.danger; icon: "ui/close" }
+            RoundButton { x: parent.width - 14 - size - faceX; y: 14 - faceY; control: "closeButton"; size: 46; color: Theme.danger; icon: "ui/close" }
 
             Row {
                 x: 16; y: 138

@@ -52,6 +52,7 @@ Group {
 
         Balance { y: 8; icon: "currency/diamond"; label: "diamondsText" }
         Balance { y: 8; icon: "currency/research"; label: "researchPointsText" }
-        RoundButton { y: 4; control: "settingsButton"; icon: "menu/settings"; size: 50 }
+        // As wide as it is drawn, so that the bar keeps its place; its touch reaches past that.
+        RoundButton { width: size; y: 4 - faceY; control: "settingsButton"; icon: "menu/settings"; size: 50 }
     }
 }

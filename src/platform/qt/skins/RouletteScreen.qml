@@ -34,6 +34,8 @@ Sheet {
                     model: sectors.rowModel
 
                     Item {
+                        id: sector
+
                         anchors.fill: parent
                         rotation: 360 * index / sectors.count
 
@@ -44,7 +46,9 @@ Sheet {
                             child: index
 
                             Icon { control: "icon"; size: 76 }
-                            Label { y: 78; width: 76; control: "amount"; size: Theme.title }
+                            // The wheel turns its pictures, but every amount stays upright to be read; nearer the hub
+                            // than before, so that one lying across its sector clears the picture.
+                            Label { y: 86; width: 76; rotation: -(sector.rotation + wheel.turn); control: "amount"; size: Theme.large + 1 }
                         }
                     }
                 }

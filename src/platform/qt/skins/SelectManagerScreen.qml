@@ -8,7 +8,7 @@ Dialog {
     component Entry: Card {
         id: entry
 
-        height: 104
+        height: Math.max(104, bonuses.y + (timeBonus.visible ? timeBonus.y + timeBonus.height : caption.y + caption.height) + 10)
 
         Item {
             id: portrait
@@ -48,10 +48,16 @@ Dialog {
                 align: Text.AlignLeft
             }
 
+            // Beside the value, or under it where that leaves it too little room.
             Label {
-                x: value.width + 6
+                id: caption
+
+                readonly property bool beside: value.width + 6 + implicitWidth <= bonuses.width
+
+                x: beside ? value.width + 6 : 0
+                y: beside ? 0 : 26
                 width: Math.min(implicitWidth, bonuses.width - x)
-                height: 28
+                height: beside ? 28 : 22
                 control: "bonusCaptionText"
                 size: Theme.small
                 color: Theme.inkSoft
@@ -59,7 +65,9 @@ Dialog {
             }
 
             Group {
-                y: 30
+                id: timeBonus
+
+                y: caption.y + caption.height + 2
                 width: parent.width
                 height: 28
                 control: "timeBonusState"
@@ -93,11 +101,11 @@ Dialog {
             id: send
 
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            width: 132
+            width: 140
             height: 60
             control: "button"
             textKey: "trips.manager.send"
-            textSize: Theme.body
+            textSize: Theme.small + 1
             color: Theme.buy
         }
     }

@@ -93,16 +93,16 @@ Sheet {
             raised: false
 
             Label { x: 16; y: 10; width: parent.width - 32; height: 24; textKey: "settings.support"; size: Theme.body; align: Text.AlignLeft }
-            Label { x: 16; y: 38; width: parent.width - 170; height: 30; control: "deviceIdText"; size: Theme.body; color: Theme.inkSoft; align: Text.AlignLeft }
-            Label { x: 16; y: 76; width: parent.width - 170; height: 22; textKey: "settings.supportHint"; size: 14; color: Theme.inkSoft; align: Text.AlignLeft }
+            Label { x: 16; y: 38; width: parent.width - 184; height: 30; control: "deviceIdText"; size: Theme.body; color: Theme.inkSoft; align: Text.AlignLeft }
+            Label { x: 16; y: 76; width: parent.width - 184; height: 22; textKey: "settings.supportHint"; size: 14; color: Theme.inkSoft; align: Text.AlignLeft }
 
             GameButton {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                width: 130
+                width: 144
                 height: 58
                 control: "copyButton"
                 textKey: "settings.copy"
-                textSize: Theme.body
+                textSize: Theme.small + 1
                 color: Theme.research
             }
         }

@@ -4,7 +4,8 @@ import "kit"
 // What lies on an offer's banner: the discount, the countdown and the info button.
 Item {
     Badge { x: 6; y: 12; rotation: -10; label: "badgeOffText"; textSize: Theme.large }
-    RoundButton { x: parent.width - 50; y: 10; control: "infoButton"; icon: "shop/info"; size: 40; color: Theme.warning }
+    // Far enough in from the edge that a finger's touch around it stays on the banner.
+    RoundButton { x: Math.min(parent.width - 30, parent.width - Math.max(size, reach) / 2) - size / 2 - faceX; y: 10 - faceY; control: "infoButton"; icon: "shop/info"; size: 40; color: Theme.warning }
 
     Rectangle {
         x: 12

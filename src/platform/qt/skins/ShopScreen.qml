@@ -63,7 +63,7 @@ Sheet {
         width: (parent.width - (across - 1) * Theme.gap) / across
         height: 224
 
-        Label { x: 8; y: 8; width: parent.width - 16; height: 24; control: "nameText"; size: 15; color: Theme.inkSoft }
+        Label { x: 4; y: 8; width: parent.width - 8; height: 24; control: "nameText"; size: 15; color: Theme.inkSoft }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 32; control: "icon"; size: 94 }
 
         Group {
@@ -105,7 +105,7 @@ Sheet {
         Glory { anchors.centerIn: picture; visible: owned.shown; size: 170 }
         Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 44; icon: briefcase.icon; size: 132 }
         Badge { id: owned; x: 160; y: 142; control: "amount"; label: "amountText"; textSize: Theme.large }
-        RoundButton { x: 10; y: 44; control: "infoButton"; icon: "shop/info"; size: 34; color: Theme.warning }
+        RoundButton { x: 10 - faceX; y: 44 - faceY; control: "infoButton"; icon: "shop/info"; size: 34; color: Theme.warning }
 
         Item {
             x: 12; y: 188

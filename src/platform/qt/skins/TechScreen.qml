@@ -20,7 +20,7 @@ Group {
     }
 
     Group {
-        anchors { left: parent.left; leftMargin: 6; bottom: toggle.top; bottomMargin: 8 }
+        anchors { left: parent.left; leftMargin: 6; bottom: toggle.top; bottomMargin: 16 }
         width: 168
         height: content.height + 16
         control: "panel"
@@ -33,14 +33,14 @@ Group {
             x: 8
             y: 8
             width: parent.width - 16
-            spacing: 6
+            spacing: 16
 
             Label { width: parent.width; control: "processingText"; size: 14; color: Theme.light; align: Text.AlignLeft }
             Label { width: parent.width; height: 18; control: "versionText"; size: 13; color: Theme.lightGold; align: Text.AlignLeft }
 
-            GameButton { width: parent.width; height: 44; control: "resetButton"; textKey: "dev.reset"; textSize: Theme.small; color: Theme.danger; radius: 12 }
-            GameButton { width: parent.width; height: 44; control: "skipTutorialButton"; textKey: "dev.skipTutorial"; textSize: Theme.small; radius: 12 }
-            GameButton { width: parent.width; height: 44; control: "offlineButton"; textKey: "dev.offline"; textSize: Theme.small; color: Theme.video; radius: 12 }
+            GameButton { width: parent.width; height: 56; control: "resetButton"; textKey: "dev.reset"; textSize: Theme.small; color: Theme.danger; radius: 12 }
+            GameButton { width: parent.width; height: 56; control: "skipTutorialButton"; textKey: "dev.skipTutorial"; textSize: Theme.small; radius: 12 }
+            GameButton { width: parent.width; height: 56; control: "offlineButton"; textKey: "dev.offline"; textSize: Theme.small; color: Theme.video; radius: 12 }
         }
     }
 }

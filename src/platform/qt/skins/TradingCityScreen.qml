@@ -81,7 +81,7 @@ Group {
         Pop { id: pop; target: vehicle }
     }
 
-    component Arrow: RoundButton { y: 11; size: 44; color: Qt.tint(Theme.primary, "#40ffffff") }
+    component Arrow: RoundButton { y: 11 - faceY; size: 44; color: Qt.tint(Theme.primary, "#40ffffff") }
 
     Panel {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -radius }
@@ -105,8 +105,8 @@ Group {
             width: 330
             control: "switchPanel"
 
-            Arrow { control: "previous"; icon: "ui/previous" }
-            Arrow { anchors.right: parent.right; control: "next"; icon: "ui/next" }
+            Arrow { x: -faceX; control: "previous"; icon: "ui/previous" }
+            Arrow { anchors { right: parent.right; rightMargin: -faceX } control: "next"; icon: "ui/next" }
         }
 
         Pressable {

@@ -115,7 +115,7 @@ Group {
 
         x: root.wide ? root.width - width - root.pad : root.pad
         y: root.wide ? (root.height - height) / 2 : info.y + info.height + 6
-        width: root.wide ? 92 : 88
+        width: root.wide ? 92 : 100
         height: root.wide ? root.height - 2 * root.pad : root.height - y - root.pad
         control: "basicReward"
         color: "#fbf6ea"

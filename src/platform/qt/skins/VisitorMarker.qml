@@ -17,5 +17,5 @@ Group {
         NumberAnimation { to: 0; duration: 500; easing.type: Easing.InQuad }
     }
 
-    SideButton { id: button; x: -size / 2; y: -height - root.lift; control: "marker"; size: 46 }
+    SideButton { id: button; x: -width / 2; y: -root.lift - faceY - size - 4; control: "marker"; size: 46 }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A raised button. Its caption is the phrase `textKey` or the Text control `label`, after an optional `icon`;
-// any children lie on its face.
+// any children lie on its face, which is the whole button unless `faceWidth` and `faceHeight` make it smaller.
 Pressable {
     id: root
 
@@ -15,12 +15,21 @@ Pressable {
 
     property color shade: interactable ? color : Theme.disabled
     readonly property int depth: 6
+    // The face and its shadow stand in the middle of the button.
+    property real faceWidth: width
+    property real faceHeight: height - depth
 
     implicitWidth: 200
     implicitHeight: 64
 
+    readonly property real faceX: (width - faceWidth) / 2
+    readonly property real faceY: (height - faceHeight - depth) / 2
+
     Rectangle {
-        anchors { fill: parent; topMargin: root.depth }
+        x: root.faceX
+        y: root.faceY + root.depth
+        width: root.faceWidth
+        height: root.faceHeight
         radius: root.radius
         color: Qt.darker(root.shade, 1.3)
     }
@@ -28,9 +37,10 @@ Pressable {
     Rectangle {
         id: face
 
-        y: root.down ? root.depth - 2 : 0
-        width: root.width
-        height: root.height - root.depth
+        x: root.faceX
+        y: root.faceY + (root.down ? root.depth - 2 : 0)
+        width: root.faceWidth
+        height: root.faceHeight
         radius: root.radius
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.tint(root.shade, "#30ffffff") }

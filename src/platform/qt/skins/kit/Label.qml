@@ -1,7 +1,9 @@
 import QtQuick
 
 // The text of a Text control, the phrase `textKey`, or `value`. Given too little width, it shrinks or, with `wrap`,
-// breaks into lines, so it is never clipped.
+// breaks into lines, so it is never clipped. It does not fit when it would have to shrink below the kit's smallest
+// size (or below its own size, if that is smaller still), or when a word is wider than its lines or its lines are
+// taller than the room it is given: the window's tests fail on such a text.
 Group {
     id: root
 
@@ -26,6 +28,19 @@ Group {
         return source.replace(/&/g, "&amp;").replace(/\n/g, "<br>").replace(/<sprite=(\d)>/g, (tag, index) =>
             `<img src="image://icon/${root.icons[index]}" width="${side}" height="${side}" align="middle">`)
     }
+
+    readonly property bool fits: {
+        const room = 1 // Of a pixel, for rounding.
+        if (value === "") return true
+        if (wrap) return caption.contentWidth <= width + room && caption.height - caption.topPadding <= height + room
+        return line.scale * size >= Math.min(size, Theme.small) - 0.01
+    }
+
+    // Where its letters are drawn, in its own units, for effects to keep out of.
+    readonly property rect inked: value === "" ? Qt.rect(0, 0, 0, 0)
+        : wrap ? Qt.rect(align === Text.AlignLeft ? 0 : (width - caption.contentWidth) / (align === Text.AlignRight ? 1 : 2),
+                         line.y, caption.contentWidth, line.height)
+        : Qt.rect(line.x, line.y + line.height * (1 - line.scale) / 2, line.width * line.scale, line.height * line.scale)
 
     expects: "Text"
     implicitWidth: wrap ? 0 : line.width

@@ -1,20 +1,28 @@
 import QtQuick
 
-// A round picture that floats over the map. Its children, such as a Badge or a Pill, lie on top of it.
+// A round picture that floats over the map. Its children, such as a Badge or a Pill, lie on it. However small it is
+// drawn, it takes the room of a finger in a layout, the picture in the middle.
 Pressable {
     id: root
 
+    default property alias content: face.data
     property alias icon: picture.icon
     property color color: Theme.panel
     property real size: 58
 
-    implicitWidth: size
-    implicitHeight: size + 4
+    readonly property real faceX: (width - size) / 2
+    readonly property real faceY: (height - size - 4) / 2
 
-    Rectangle { y: 4; width: root.size; height: width; radius: width / 2; color: Qt.darker(root.color, 1.3) }
+    implicitWidth: Math.max(size, reach)
+    implicitHeight: Math.max(size + 4, reach)
+
+    Rectangle { x: root.faceX; y: root.faceY + 4; width: root.size; height: width; radius: width / 2; color: Qt.darker(root.color, 1.3) }
 
     Rectangle {
-        y: root.down ? 3 : 0
+        id: face
+
+        x: root.faceX
+        y: root.faceY + (root.down ? 3 : 0)
         width: root.size
         height: width
         radius: width / 2

@@ -38,6 +38,8 @@ QtObject {
     readonly property int gap: 12
     readonly property int margin: 20
     readonly property int radius: 18
+    // The least side of a button's touch area, in window pixels rather than design pixels: a finger's width on a
+    // phone whatever the window's scale.
     readonly property int touch: 48
     // The room that the main menu's bars take at the top and the bottom.
     readonly property int topBar: 76
