@@ -63,8 +63,8 @@ Sheet {
         width: (parent.width - (across - 1) * Theme.gap) / across
         height: 224
 
-        Label { x: 4; y: 8; width: parent.width - 8; height: 24; control: "nameText"; size: 15; color: Theme.inkSoft }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 32; control: "icon"; size: 94 }
+        Label { x: 6; y: 4; width: parent.width - 12; height: 40; control: "nameText"; size: 15; wrap: true; color: Theme.inkSoft }
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 42; control: "icon"; size: 84 }
 
         Group {
             anchors.horizontalCenter: parent.horizontalCenter
