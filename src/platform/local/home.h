@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+
+/// No file of the home is read whole beyond this size: no save comes near it, and a larger file is taken as damaged.
+inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{64} * 1024 * 1024;
 
 /// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities.
 std::filesystem::path DefaultHome();
@@ -18,7 +22,16 @@ public:
 
     const std::filesystem::path& Folder() const { return folder; }
 
+    /// Call before writing into the home. When the folder or its lock file has gone while the game runs, makes them
+    /// again and takes the new lock, so that a game started meanwhile is refused as before. Throws, as the
+    /// constructor does, when that fails; then a game started meanwhile holds the home, and this one must leave it.
+    void Keep();
+
 private:
+    /// The lock on the lock file now at `folder`, or -1 with the error in `error`.
+    int Lock(std::error_code& error) const;
+    bool HoldsTheLockFile() const;
+
     std::filesystem::path folder;
     int lock = -1;
 };
