@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,14 +40,19 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
+    /// Throws when the file holds more than `largest` bytes.
+    void RequireAtMost(std::uintmax_t largest) const {
+        struct stat status {};
+        Check(fstat(descriptor, &status), "read");
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) TooLarge(largest);
+    }
+
+    /// It may grow while it is read.
     std::string ReadAll(std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const {
         std::string content;
         char block[16384];
         while (const auto count = Check(TEMP_FAILURE_RETRY(read(descriptor, block, sizeof block)), "read")) {
-            if (content.size() + count > largest) {
-                throw std::system_error(std::make_error_code(std::errc::file_too_large),
-                                        fmt::format("{} holds more than {} bytes", path.string(), largest));
-            }
+            if (content.size() + count > largest) TooLarge(largest);
             content.append(block, count);
         }
         return content;
@@ -68,6 +74,11 @@ private:
         return static_cast<std::size_t>(result);
     }
 
+    [[noreturn]] void TooLarge(std::uintmax_t largest) const {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                fmt::format("{} holds more than {} bytes", path.string(), largest));
+    }
+
     fs::path path;
     int descriptor;
 };
@@ -79,7 +90,9 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
-    return OpenFile(path, O_RDONLY).ReadAll(largest);
+    const OpenFile file(path, O_RDONLY);
+    file.RequireAtMost(largest);  // Before reading: a file that is too large is refused without filling the memory.
+    return file.ReadAll(largest);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {
