@@ -44,6 +44,7 @@ Home::~Home() {
 }
 
 void Home::Keep() {
+    const std::lock_guard guard(keeping);
     if (HoldsTheLockFile()) return;
     std::error_code error;
     const int renewed = Lock(error);
