@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's own program, on a display and in real time: it takes keys and clicks from the X server, saves however it
-# is told to end, and says plainly why it cannot start. Usage: real_program.sh GAME DRIVER
+# is told to end, and says plainly why it cannot start, in a window too. Usage: real_program.sh GAME DRIVER
 set -euo pipefail
 game=$1 drive=$2
 work=$(mktemp -d)
@@ -37,10 +37,40 @@ expect_saved_exit() {
 env -u DISPLAY -u QT_QPA_PLATFORM "$game" --home "$work/home" 2>"$work/log" && fail "it starts without a display"
 grep -q "no display" "$work/log" || fail "it does not say that there is no display"
 
+windows() {
+    { xdotool search --onlyvisible --name "^Ten Cities$" 2>/dev/null || true; } | sort
+}
+
+# A window that was not there before, in $refusal.
+new_window() {
+    refusal=$(comm -13 <(echo "$1") <(windows) | head -1)
+    [[ -n $refusal ]]
+}
+
+# expect_refusal WHAT REASON HOME: a game on HOME says REASON on standard error and in a window, and ends with status 1
+# once the window's OK button is clicked.
+expect_refusal() {
+    local before
+    before=$(windows)
+    "$game" --home "$3" 2>"$work/refused" &
+    local refused=$!
+    eventually "$1 shows no window" new_window "$before"
+    grep -q "$2" "$work/refused" || fail "$1 does not say why it stops: $(cat "$work/refused")"
+    kill -0 "$refused" || fail "$1 does not wait for the window to be closed"
+    eval "$(xdotool getwindowgeometry --shell "$refusal")"
+    xdotool mousemove --window "$refusal" $((WIDTH - 60)) $((HEIGHT - 40)) click 1
+    local status=0
+    wait "$refused" || status=$?
+    [[ $status == 1 ]] || fail "$1 ends with status $status after its window is closed"
+}
+
+: >"$work/file"
+expect_refusal "a home that cannot be made" "cannot keep its files in $work/file/home: Not a directory" "$work/file/home"
+
 for signal in TERM INT; do
     launch
-    timeout 30 "$game" --home "$work/home" 2>"$work/second" && fail "a second game starts on the same home"
-    grep -q "already running" "$work/second" || fail "the second game does not say why it stops"
+    expect_refusal "a second game on the same home" "Ten Cities is already running with its files in $work/home" \
+        "$work/home"
     kill -s "$signal" "$pid"
     expect_saved_exit "SIG$signal"
 done

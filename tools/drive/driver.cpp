@@ -126,6 +126,18 @@ Game& Driver::GetGame() const {
     return *game;
 }
 
+EntityWorld& Driver::Region() const {
+    EntityWorld* world = GetGame().Region().World();
+    Require(world != nullptr, "the region world does not exist yet: \"run\" until the game has loaded, or \"start\"");
+    return *world;
+}
+
+Camera& Driver::GetCamera() const {
+    Camera* camera = GetGame().engine.camera;
+    Require(camera != nullptr, "there is no camera yet: \"run\" until the game has loaded, or \"start\"");
+    return *camera;
+}
+
 LocalPlatform& Driver::Platform() {
     if (!platform) platform = std::make_unique<LocalPlatform>(options.platform, clock);
     return *platform;

@@ -65,9 +65,10 @@ public:
     void Kill();
 
     bool IsRunning() const { return game != nullptr; }
-    /// These throw while the game is closed.
+    /// These throw while the game is closed, and the last two while it has no region world or no camera yet.
     Game& GetGame() const;
-    EntityWorld& Region() const { return *GetGame().Region().World(); }
+    EntityWorld& Region() const;
+    Camera& GetCamera() const;
     /// The running game's platform. While the game is closed, one that lasts until the next launch.
     LocalPlatform& Platform();
 

@@ -68,7 +68,7 @@ void Hands::PressButton(Button& button, double seconds) {
 void Hands::PressInWorld(SceneObject& object, double seconds) {
     Engine& engine = driver.GetGame().engine;
     for (const BoxCollider* collider : object.GetBehavioursInChildren<BoxCollider>()) {
-        const Vector2 point = engine.camera->WorldToScreen(collider->WorldCenter());
+        const Vector2 point = driver.GetCamera().WorldToScreen(collider->WorldCenter());
         if (PickObject(engine, point) != &collider->object) continue;
         Pointer(PointerAction::Down, point);
         const bool reached = engine.gestures.TouchCount() > 0;
@@ -97,13 +97,14 @@ void Hands::Wheel(float steps) {
 }
 
 void Hands::PressBack() {
+    Engine& engine = driver.GetGame().engine;  // The window has nothing to give it to otherwise.
     if (driver.window) return driver.window->PressBack();
-    driver.GetGame().engine.keys.Press(KeyCode::Escape);
+    engine.keys.Press(KeyCode::Escape);
 }
 
 void Hands::Reveal(Vector3 point) {
     Game& game = driver.GetGame();
-    const Vector2 share = game.engine.camera->WorldToScreen(point) / game.engine.screenSize;
+    const Vector2 share = driver.GetCamera().WorldToScreen(point) / game.engine.screenSize;
     CameraMovementController& camera = *game.Region().cameraMovement;
     if (camera.IsLocked() || (std::abs(share.x - 0.5f) < 0.25f && std::abs(share.y - 0.5f) < 0.2f)) return;
     camera.FocusOnWorldPointAnimated(point, 0.2f);
@@ -111,11 +112,11 @@ void Hands::Reveal(Vector3 point) {
 }
 
 void Hands::Pointer(PointerAction action, Vector2 point) {
+    Gestures& gestures = driver.GetGame().engine.gestures;  // The window has nothing to give it to otherwise.
     if (driver.window) {
         if (action == PointerAction::Down) driver.window->Refresh();
         return driver.window->Pointer(action, point);
     }
-    Gestures& gestures = driver.GetGame().engine.gestures;
     switch (action) {
         case PointerAction::Down: return gestures.PointerDown(0, point, /*overInterface=*/false);
         case PointerAction::Move: return gestures.PointerMove(0, point);

@@ -59,7 +59,7 @@ std::string Look(Driver& driver, Arguments& arguments) {
 }
 
 std::string CameraView(Driver& driver, Arguments& /*arguments*/) {
-    const Camera& camera = *driver.GetGame().engine.camera;
+    const Camera& camera = driver.GetCamera();
     const Vector3 middle = camera.ViewportPointToRay({0.5f, 0.5f}).OnGround().value_or(Vector3(0));
     return fmt::format("at {} {} size {}\n", std::lround(middle.x), std::lround(middle.z),
                        std::lround(camera.orthographicSize));

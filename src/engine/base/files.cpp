@@ -1,15 +1,35 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <limits>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view draftExtension = ".tmp";
+
+/// The process that wrote a draft "NAME.PID.tmp", or 0 when the name is not a draft's.
+pid_t WriterOf(const fs::path& draft) {
+    const std::string number = draft.stem().extension().string();
+    pid_t pid = 0;
+    if (number.size() < 2) return 0;
+    const auto [end, error] = std::from_chars(number.data() + 1, number.data() + number.size(), pid);
+    return error == std::errc() && end == number.data() + number.size() && pid > 0 ? pid : 0;
+}
+
+bool IsRunning(pid_t pid) {
+    return kill(pid, 0) == 0 || errno == EPERM;
+}
 
 class OpenFile {
 public:
@@ -20,10 +40,19 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const {
+    /// Throws when the file holds more than `largest` bytes.
+    void RequireAtMost(std::uintmax_t largest) const {
+        struct stat status {};
+        Check(fstat(descriptor, &status), "read");
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) TooLarge(largest);
+    }
+
+    /// It may grow while it is read.
+    std::string ReadAll(std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const {
         std::string content;
         char block[16384];
         while (const auto count = Check(TEMP_FAILURE_RETRY(read(descriptor, block, sizeof block)), "read")) {
+            if (content.size() + count > largest) TooLarge(largest);
             content.append(block, count);
         }
         return content;
@@ -45,6 +74,11 @@ private:
         return static_cast<std::size_t>(result);
     }
 
+    [[noreturn]] void TooLarge(std::uintmax_t largest) const {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                fmt::format("{} holds more than {} bytes", path.string(), largest));
+    }
+
     fs::path path;
     int descriptor;
 };
@@ -55,8 +89,14 @@ std::string ReadFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
+    const OpenFile file(path, O_RDONLY);
+    file.RequireAtMost(largest);  // Before reading: a file that is too large is refused without filling the memory.
+    return file.ReadAll(largest);
+}
+
 void ReplaceFile(const fs::path& path, std::string_view content) {
-    const fs::path draft = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    const fs::path draft = path.string() + "." + std::to_string(getpid()) + std::string(draftExtension);
     try {
         const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.Write(content);
@@ -68,6 +108,16 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
         throw;
     }
     OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    for (const fs::path& draft : ListFiles(folder, draftExtension)) {
+        const pid_t writer = WriterOf(draft);
+        if (writer != 0 && (writer == getpid() || !IsRunning(writer))) {
+            std::error_code ignored;  // One that stays is tried again at the next start.
+            fs::remove(draft, ignored);
+        }
+    }
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/base/errors.h"
@@ -10,7 +11,9 @@
 /// What the services that keep their records in a folder have in common.
 class FileService {
 protected:
-    FileService(std::filesystem::path folder, AnswerQueue& answers) : folder(std::move(folder)), answers(answers) {}
+    /// `keepHome` is called before the folder is made for writing; it may refuse by throwing.
+    FileService(std::filesystem::path folder, AnswerQueue& answers, std::function<void()> keepHome)
+        : folder(std::move(folder)), answers(answers), keepHome(std::move(keepHome)) {}
 
     /// Does `work` at once and answers later, with what it returned or threw.
     template <class T>
@@ -31,6 +34,13 @@ protected:
         return folder / fmt::format("{}{}", name, extension);
     }
 
+    /// Makes the folder, again if it has gone while the game runs.
+    void MakeFolder() const {
+        keepHome();
+        std::filesystem::create_directories(folder);
+    }
+
     std::filesystem::path folder;
     AnswerQueue& answers;
+    std::function<void()> keepHome;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
+
+/// No file of the home is read whole beyond this size: no save comes near it, and a larger file is taken as damaged.
+inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{64} * 1024 * 1024;
 
 /// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities.
 std::filesystem::path DefaultHome();
@@ -18,7 +23,19 @@ public:
 
     const std::filesystem::path& Folder() const { return folder; }
 
+    /// Call before writing into the home. When the folder or its lock file has gone while the game runs, makes them
+    /// again and takes the new lock, so that a game started meanwhile is refused as before. Throws, as the
+    /// constructor does, when that fails; then a game started meanwhile holds the home, and this one must leave it.
+    /// Any thread may call it.
+    void Keep();
+
 private:
+    /// The lock on the lock file now at `folder`, or -1 with the error in `error`.
+    int Lock(std::error_code& error) const;
+    bool HoldsTheLockFile() const;
+
     std::filesystem::path folder;
+    /// Guards `lock` after the constructor: two locks of one process on the new lock file would refuse each other.
+    std::mutex keeping;
     int lock = -1;
 };

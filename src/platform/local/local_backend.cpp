@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "platform/local/home.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,8 @@ constexpr std::string_view extension = ".json";
 
 void LocalBackend::LogIn(const std::string& deviceId, Reply<std::string> reply) {
     Serve(std::move(reply), [&] {
-        fs::create_directories(FileOf(deviceId, extension).parent_path());
+        FileOf(deviceId, extension);  // Refuses an identifier that is no file's.
+        MakeFolder();
         return player.emplace(deviceId);
     });
 }
@@ -35,6 +37,7 @@ void LocalBackend::UpdateUserData(const UserData& changes, Reply<> reply) {
     Serve(std::move(reply), [&] {
         Json stored = ReadUserData(LoggedInPlayer());
         for (const auto& [key, value] : changes) stored[key] = value;
+        MakeFolder();
         ReplaceFile(FileOf(LoggedInPlayer(), extension), stored.dump(4) + "\n");
         return std::monostate();
     });
@@ -61,7 +64,7 @@ const std::string& LocalBackend::LoggedInPlayer() const {
 Json LocalBackend::ReadUserData(const std::string& playerId) const {
     const fs::path file = FileOf(playerId, extension);
     if (!fs::exists(file)) return Json::object();
-    Json stored = ParseJson(ReadFile(file), file.string());
+    Json stored = ParseJson(ReadFile(file, largestHomeFile), file.string());
     Require(stored.is_object(), "{} does not hold an object", file.string());
     return stored;
 }

@@ -8,8 +8,10 @@
 /// Player events go to "events.jsonl".
 class LocalBackend final : public IBackend, private FileService {
 public:
-    LocalBackend(const std::filesystem::path& folder, const IClock& clock, AnswerQueue& answers)
-        : FileService(folder, answers), events(folder / "events.jsonl", clock), clock(clock) {}
+    LocalBackend(
+        const std::filesystem::path& folder, const IClock& clock, AnswerQueue& answers,
+        std::function<void()> keepHome = [] {})
+        : FileService(folder, answers, std::move(keepHome)), events(folder / "events.jsonl", clock), clock(clock) {}
 
     std::optional<std::string> PlayerId() const override { return player; }
     void LogIn(const std::string& deviceId, Reply<std::string> reply) override;

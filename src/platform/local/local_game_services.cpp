@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/local/home.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,8 @@ void LocalGameServices::Initialize() {
 
 void LocalGameServices::Open(const std::string& name, Reply<SavedGame> reply) {
     Serve(std::move(reply), [&] {
-        Require(fs::is_directory(FileOf(name, extension).parent_path()), "{} has gone", folder.string());
+        FileOf(name, extension);  // Refuses a name that is no file's.
+        MakeFolder();
         return SavedGame{name};
     });
 }
@@ -34,6 +36,7 @@ void LocalGameServices::Write(const SavedGame& game, const std::string& bytes, R
     Serve(std::move(reply), [&] {
         const std::string present = Content(game.name);
         Require(present.empty() || present == lastSeen[game.name], "another device has saved there meanwhile");
+        MakeFolder();
         ReplaceFile(FileOf(game.name, extension), bytes);
         lastSeen[game.name] = bytes;
         return std::monostate();
@@ -50,5 +53,5 @@ void LocalGameServices::DeleteSavedGames() {
 
 std::string LocalGameServices::Content(const std::string& name) const {
     const fs::path file = FileOf(name, extension);
-    return fs::exists(file) ? ReadFile(file) : "";
+    return fs::exists(file) ? ReadFile(file, largestHomeFile) : "";
 }

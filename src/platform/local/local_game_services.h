@@ -9,10 +9,13 @@
 /// Saved games as files in a folder, which several homes may share. Signing in works when the folder can be made.
 ///
 /// When another home has written a saved game since this one read it, that version stays and this one's writes fail.
-/// Its next start then reads both, and takes the longer played.
+/// Its next start then reads both, and takes the longer played. A file larger than any save could be is read as an
+/// error, and never written over.
 class LocalGameServices final : public IGameServices, private FileService {
 public:
-    LocalGameServices(std::filesystem::path folder, AnswerQueue& answers) : FileService(std::move(folder), answers) {}
+    LocalGameServices(
+        std::filesystem::path folder, AnswerQueue& answers, std::function<void()> keepHome = [] {})
+        : FileService(std::move(folder), answers, std::move(keepHome)) {}
 
     bool IsInitialized() const override { return state.has_value(); }
     void Initialize() override;

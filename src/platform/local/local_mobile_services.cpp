@@ -10,6 +10,7 @@
 #include "engine/reflect/json.h"
 #include "engine/services/sheets.h"
 #include "engine/text/format.h"
+#include "platform/local/home.h"
 
 namespace {
 
@@ -40,10 +41,18 @@ void HouseAdverts::ShowRewardedAd() {
 
 void TestStore::Connect() {
     connected = true;
+    std::vector<std::filesystem::path> files;
     try {
-        for (const auto& file : ListFiles(folder, transactionExtension)) ReportCompleted({file.stem(), ReadFile(file)});
+        files = ListFiles(folder, transactionExtension);
     } catch (const std::system_error& error) {
         Log::Error("[Purchasing] Unfinished purchases could not be read: {}", error.what());
+    }
+    for (const auto& file : files) {
+        try {
+            ReportCompleted({file.stem(), ReadFile(file, largestHomeFile)});
+        } catch (const std::system_error& error) {
+            Log::Error("[Purchasing] An unfinished purchase could not be read: {}", error.what());
+        }
     }
 }
 
@@ -85,9 +94,10 @@ void TestStore::Charge(const std::string& productId) {
     std::random_device entropy;
     const StoreTransaction transaction{fmt::format("{:08x}{:08x}", entropy(), entropy()), productId};
     try {
+        keepHome();
         std::filesystem::create_directories(folder);
         ReplaceFile(FileOf(transaction), productId);
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         Log::Error("[Purchasing] The purchase could not be recorded: {}", error.what());
         return ReportFailed(productId);
     }

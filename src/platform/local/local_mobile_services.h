@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/services/adverts.h"
@@ -28,7 +29,10 @@ private:
 /// Asks for a confirmation and charges nothing. Each unfinished transaction is a file in `folder`.
 class TestStore final : public IStore {
 public:
-    TestStore(std::filesystem::path folder, AnswerQueue& answers) : folder(std::move(folder)), answers(answers) {}
+    /// `keepHome` is called before a transaction is written; it may refuse by throwing.
+    TestStore(
+        std::filesystem::path folder, AnswerQueue& answers, std::function<void()> keepHome = [] {})
+        : folder(std::move(folder)), answers(answers), keepHome(std::move(keepHome)) {}
 
     /// Reports the transactions that an earlier run left unfinished.
     void Connect();
@@ -45,6 +49,7 @@ private:
 
     std::filesystem::path folder;
     AnswerQueue& answers;
+    std::function<void()> keepHome;
     bool connected = false;
     /// The product whose sheet is open.
     std::optional<std::string> confirming;
@@ -53,8 +58,8 @@ private:
 
 class LocalMobileServices final : public IMobileServices {
 public:
-    LocalMobileServices(const std::filesystem::path& home, AnswerQueue& answers)
-        : adverts(answers), store(home / "transactions", answers) {}
+    LocalMobileServices(const std::filesystem::path& home, AnswerQueue& answers, std::function<void()> keepHome)
+        : adverts(answers), store(home / "transactions", answers, std::move(keepHome)) {}
 
     bool IsInitialized() const override { return adverts.connected; }
     void Initialize() override;

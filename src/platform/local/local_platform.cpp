@@ -3,13 +3,15 @@
 #include <random>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace {
 
 /// In a file of its own, so that it outlives a reset of the store.
 std::string DeviceIdentifier(const std::filesystem::path& file) {
     constexpr std::size_t digits = 32;
-    std::string identifier = std::filesystem::exists(file) ? ReadFile(file) : "";
+    std::error_code unreadable;
+    std::string identifier = std::filesystem::file_size(file, unreadable) <= digits ? ReadFile(file) : "";
     if (identifier.size() == digits && identifier.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return identifier;
     }
@@ -23,11 +25,17 @@ std::string DeviceIdentifier(const std::filesystem::path& file) {
 
 LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     : home(options.home),
-      store(options.home / "store.sqlite"),
+      store(options.home / "store.sqlite", [this] { home.Keep(); }),
       device{DeviceIdentifier(options.home / "device-id"), options.language, TENCITIES_VERSION, options.developerMode},
       random(options.seed),
-      backend(options.home / "backend", clock, answers),
+      backend(options.home / "backend", clock, answers, [this] { home.Keep(); }),
       reporting(options.home / "analytics", clock, answers) {
+    // A game killed between writing a file's new content and putting it in place leaves the draft.
+    try {
+        RemoveAbandonedDrafts(home.Folder());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("Drafts of an earlier game could not be removed: {}", error.what());
+    }
     services.Provide(&clock);
     services.Provide<IKeyValueStore>(&store);
     services.Provide<const Device>(&device);

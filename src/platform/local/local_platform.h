@@ -40,8 +40,8 @@ public:
     Device device;
     Random random;
     AnswerQueue answers;
-    LocalMobileServices mobile{home.Folder(), answers};
-    LocalGameServices gameServices{home.Folder() / "cloud", answers};
+    LocalMobileServices mobile{home.Folder(), answers, [this] { home.Keep(); }};
+    LocalGameServices gameServices{home.Folder() / "cloud", answers, [this] { home.Keep(); }};
     LocalBackend backend;
     LocalReporting reporting;
     Clipboard clipboard;

@@ -1,6 +1,7 @@
 #include "platform/local/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <exception>
@@ -79,16 +80,16 @@ private:
     std::exception_ptr failure;
 };
 
-SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(fs::path path, std::function<void()> beforeRemaking)
+    : file(std::move(path)), beforeRemaking(std::move(beforeRemaking)), database(nullptr, sqlite3_close) {
     try {
-        Open();
+        stored = Open();
     } catch (const SqliteError& error) {
         if (!error.MeansDamagedFile()) throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         Log::Error("[SAVE] {}: {}", file.string(), error.what());
         database.reset();
-        stored.clear();
         MoveAside();
-        Open();
+        stored = Open();
     }
 }
 
@@ -105,15 +106,41 @@ SqliteStore::~SqliteStore() {
     }
 }
 
-void SqliteStore::Open() {
+SqliteStore::Entries SqliteStore::Open() {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) throw SqliteError(opened);
     Statement(opened, "PRAGMA synchronous = EXTRA").Step();
     Statement(opened, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
+    Entries entries;
     for (Statement rows(opened, "SELECT key, value FROM entries"); rows.Step();)
-        stored[rows.Column(0)] = rows.Column(1);
+        entries[rows.Column(0)] = rows.Column(1);
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) this->opened = {status.st_dev, status.st_ino};
+    return entries;
+}
+
+bool SqliteStore::FileHasGone() const {
+    struct stat status {};
+    return stat(file.c_str(), &status) != 0 ||
+           std::pair<std::uintmax_t, std::uintmax_t>(status.st_dev, status.st_ino) != opened;
+}
+
+void SqliteStore::Remake(const Changes& changes) {
+    beforeRemaking();
+    Log::Warning("[SAVE] {} has gone, so it is made again", file.string());
+    database.reset();
+    fs::create_directories(file.parent_path());
+    Open();
+    Changes everything;
+    {
+        const std::lock_guard lock(mutex);
+        everything.insert(stored.begin(), stored.end());
+    }
+    for (const auto& [key, text] : changes) everything[key] = text;
+    // Whatever another program has put there meanwhile is not this store's.
+    Commit(everything, true);
 }
 
 void SqliteStore::MoveAside() const {
@@ -181,7 +208,12 @@ void SqliteStore::WriteThrough(const Batch& last) {
         }
         std::exception_ptr failure;
         try {
-            Commit(next->changes);
+            try {
+                Commit(next->changes);
+            } catch (const std::exception&) {
+                if (!FileHasGone()) throw;
+                Remake(next->changes);
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -201,9 +233,10 @@ void SqliteStore::WriteThrough(const Batch& last) {
     }
 }
 
-void SqliteStore::Commit(const Changes& written) {
+void SqliteStore::Commit(const Changes& written, bool replacingAll) {
     try {
         Statement(database.get(), "BEGIN IMMEDIATE").Step();
+        if (replacingAll) Statement(database.get(), "DELETE FROM entries").Step();
         for (const auto& [key, text] : written) {
             if (text) {
                 Statement(database.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *text}).Step();

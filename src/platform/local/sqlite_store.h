@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,7 +16,11 @@ struct sqlite3;
 class SqliteStore final : public IKeyValueStore {
 public:
     /// A file that is damaged or no database is moved aside, never deleted. Throws on any other failure.
-    explicit SqliteStore(std::filesystem::path file);
+    ///
+    /// When the file has gone while the store is open (its folder emptied or deleted), a write that fails makes it
+    /// again, with every entry, after `beforeRemaking`, which may refuse by throwing.
+    explicit SqliteStore(
+        std::filesystem::path file, std::function<void()> beforeRemaking = [] {});
     /// Writes what is begun and still unwritten.
     ~SqliteStore() override;
 
@@ -29,21 +34,30 @@ public:
 private:
     /// No text means deleted.
     using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+    using Entries = std::map<std::string, std::string, std::less<>>;
     class Batch;
 
-    void Open();
+    /// Opens `file`, making it if missing, and reads it whole.
+    Entries Open();
     void MoveAside() const;
+    /// The file that is open is no longer at `file`.
+    bool FileHasGone() const;
+    /// Opens a new file at `file` and writes into it what is stored and `changes`.
+    void Remake(const Changes& changes);
     /// Writes every begun batch up to and including `last`, in order.
     void WriteThrough(const Batch& last);
-    void Commit(const Changes& written);
+    void Commit(const Changes& written, bool replacingAll = false);
 
     std::filesystem::path file;
+    std::function<void()> beforeRemaking;
+    /// The device and inode of the file that is open.
+    std::pair<std::uintmax_t, std::uintmax_t> opened;
     /// Used by one writer at a time.
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::mutex writing;
     /// Guards what follows.
     mutable std::mutex mutex;
-    std::map<std::string, std::string, std::less<>> stored;
+    Entries stored;
     /// Changes since the last flush was begun.
     Changes changes;
     /// Begun and not yet written, oldest first. Their changes are visible.

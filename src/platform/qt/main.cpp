@@ -8,6 +8,7 @@
 #include "platform/local/local_platform.h"
 #include "platform/local/system_clock.h"
 #include "platform/qt/game_loop.h"
+#include "platform/qt/refusal_window.h"
 #include "platform/qt/sound_output.h"
 
 int main(int argc, char** argv) try {
@@ -48,5 +49,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tencities: " << error.what() << '\n';
+    ShowRefusal(error.what());
     return 1;
 }

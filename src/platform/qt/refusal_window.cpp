@@ -1,0 +1,94 @@
+#include "platform/qt/refusal_window.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+namespace {
+
+// The game's panel, ink and button colours, without its skins: they need a running game.
+constexpr char layout[] = R"(
+import QtQuick
+
+Window {
+    id: window
+    title: "Ten Cities"
+    flags: Qt.Dialog
+    width: 460
+    height: column.implicitHeight + 2 * column.y
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+    color: "#fff8e8"
+    visible: true
+
+    Column {
+        id: column
+        x: 24
+        y: 24
+        width: window.width - 2 * x
+        spacing: 20
+
+        Text {
+            width: parent.width
+            text: message
+            wrapMode: Text.Wrap
+            color: "#33405c"
+            font.family: "Comfortaa"
+            font.pixelSize: 17
+            lineHeight: 1.2
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            width: 112
+            height: 48
+            radius: 18
+            color: press.pressed ? "#2a6cc0" : "#3684e6"
+
+            Text {
+                anchors.centerIn: parent
+                text: "OK"
+                color: "#ffffff"
+                font.family: "Comfortaa"
+                font.pixelSize: 19
+                font.bold: true
+            }
+
+            MouseArea {
+                id: press
+                anchors.fill: parent
+                onClicked: window.close()
+            }
+        }
+    }
+
+    Shortcut {
+        sequences: ["Return", "Enter", "Escape", "Space"]
+        onActivated: window.close()
+    }
+}
+)";
+
+/// A window that someone can see and close: not one on the offscreen or minimal platform.
+bool HasDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void ShowRefusal(const std::string& message) {
+    if (!HasDisplay()) return;
+    int argumentCount = 1;
+    char name[] = "tencities";
+    char* arguments[] = {name, nullptr};
+    const QGuiApplication application(argumentCount, arguments);
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty("message", QString::fromStdString(message));
+    engine.loadData(layout);
+    if (engine.rootObjects().isEmpty()) return;
+    QGuiApplication::exec();
+}
