@@ -95,7 +95,8 @@ void ShowRefusal(const std::string& message, const std::optional<Phrases>& phras
     };
     QQmlContext& context = *engine.rootContext();
     context.setContextProperty("windowTitle", phrase("game.title", "Ten Cities"));
-    context.setContextProperty("message", QString::fromStdString(message));
+    // A folder's path breaks after a slash only when it is longer than a line: a word joiner holds the rest together.
+    context.setContextProperty("message", QString::fromStdString(message).replace('/', QStringLiteral(u"/\u2060")));
     context.setContextProperty("okText", phrase("refusal.ok", "OK"));
     engine.loadData(layout);
     if (engine.rootObjects().isEmpty()) return;
