@@ -43,7 +43,7 @@ Engine& Engine::Current() {
 
 void Engine::Load(const std::filesystem::path& dataFolder, const DataTypes& types) {
     if (!std::filesystem::is_directory(dataFolder)) throw DataError(dataFolder.string(), "", "no such folder");
-    ForEachDataFile(dataFolder, "text", [this](const auto& file, const auto& text) { phrases.Load(file, text); });
+    phrases.LoadFolder(dataFolder);
     assets.Load(dataFolder, types, phrases);
     loader.LoadScene(types);
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/text/refusal.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -45,11 +46,126 @@ TEST_F(HomeFiles, AHomeThatVanishesWhileTheGameRunsIsMadeAgainWithEverySaveAndHe
         Save(game, "before");
         vanishings[index]();
         Save(game, "after");
-        EXPECT_FAILS_WITH(LocalPlatform(options, clock), "already running");
+        EXPECT_FAILS_WITH(LocalPlatform(options, clock), "refusal.homeInUse");
         EXPECT_EQ(game.store.Find("settings"), "kept");
         EXPECT_EQ(SaveAtNextStart(), "after");
         EXPECT_EQ(platform->store.Find("settings"), "kept");
         platform.reset();
+    }
+}
+
+/// Sets an environment variable, or removes it when null, for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name(name) {
+        if (const char* before = std::getenv(name)) was = before;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    Environment(const Environment&) = delete;
+    ~Environment() {
+        if (was) {
+            setenv(name, was->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> was;
+};
+
+TEST_F(HomeFiles, AHomeThatCannotBeUsedIsRefusedByAPhraseWithTheFolderAndTheReason) {
+    using Argument = Refusal::Argument;
+    const fs::path file = folder.Path() / "file";
+    ReplaceFile(file, "");
+    const fs::path loop = folder.Path() / "loop";
+    fs::create_directory_symlink(loop, loop);
+    const std::string home = options.home.string();
+    const Argument notFolder{"refusal.reason.notFolder", true};
+    const struct {
+        const char* what;
+        std::function<void()> refuse;
+        std::string key;
+        std::vector<Argument> arguments;
+    } cases[] = {
+        {"a home under a file",
+         [&] { LocalPlatform({.home = file / "home"}, clock); },
+         "refusal.homeUnusable",
+         {{(file / "home").string()}, notFolder}},
+        // A reason that has no phrase is told in the system's words.
+        {"a home through a loop of links",
+         [&] { LocalPlatform({.home = loop / "home"}, clock); },
+         "refusal.homeUnusable",
+         {{(loop / "home").string()}, {"Too many levels of symbolic links"}}},
+        {"a second game",
+         [&] {
+             Launch();
+             LocalPlatform(options, clock);
+         },
+         "refusal.homeInUse",
+         {{home}}},
+        {"a home made again by another game",
+         [&] {
+             LocalPlatform& first = Launch();
+             fs::remove_all(options.home);
+             const LocalPlatform second(options, clock);
+             first.home.Keep();
+         },
+         "refusal.homeTaken",
+         {{home}}},
+        {"a home that cannot be made again",
+         [&] {
+             LocalPlatform& first = Launch();
+             fs::remove_all(options.home);
+             ReplaceFile(options.home, "");
+             first.home.Keep();
+         },
+         "refusal.homeLost",
+         {{home}, notFolder}},
+        {"no home to default to",
+         [] {
+             const Environment data("XDG_DATA_HOME", nullptr);
+             const Environment user("HOME", nullptr);
+             DefaultHome();
+         },
+         "refusal.noHome",
+         {}},
+    };
+    Phrases phrases;
+    phrases.LoadFolder(FindDataFolder());
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        std::optional<Refusal> refusal;
+        try {
+            refused.refuse();
+        } catch (const Refusal& thrown) {
+            refusal = thrown;
+        }
+        platform.reset();
+        fs::remove_all(options.home);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->Key(), refused.key);
+        EXPECT_TRUE(refusal->Arguments() == refused.arguments);
+        std::set<std::string> texts;
+        for (const std::string_view language : Phrases::languages) {
+            phrases.SetLanguage(language);
+            const std::string text = Explain(*refusal, phrases);
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr("{"))) << language;
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr("refusal."))) << language;
+            if (!refused.arguments.empty()) {
+                EXPECT_THAT(text, testing::HasSubstr(refused.arguments[0].text)) << language;
+            }
+            texts.insert(text);
+        }
+        EXPECT_EQ(texts.size(), Phrases::languages.size());
+        // Without the texts, the log still names the phrase and the folder.
+        EXPECT_EQ(Explain(*refusal, std::nullopt), refusal->what());
+        EXPECT_THAT(refusal->what(), testing::StartsWith(refused.key));
     }
 }
 
@@ -59,13 +175,13 @@ TEST_F(HomeFiles, AGameThatTookTheVanishedHomeKeepsItAndTheFirstWritesNothingThe
     fs::remove_all(options.home);
     LocalPlatform second(options, clock);
     Save(second, "second");
-    EXPECT_FAILS_WITH(Save(first, "first again"), "another game");
+    EXPECT_FAILS_WITH(Save(first, "first again"), "refusal.homeTaken");
     EXPECT_EQ(SqliteStore(options.home / "store.sqlite").Find("save"), "second");
     const std::filesystem::path cloud = options.home / "cloud";
     std::string answer = "no answer";
     first.gameServices.Open("save", [&](const Answer<SavedGame>& opened) { answer = opened.error; });
     first.answers.Deliver();
-    EXPECT_THAT(answer, testing::HasSubstr("another game"));
+    EXPECT_THAT(answer, testing::HasSubstr("refusal.homeTaken"));
     EXPECT_FALSE(fs::exists(cloud / "save.saved"));
 }
 

@@ -78,7 +78,7 @@ mount --bind "$home" "$work/frozen"
 mount -o remount,ro,bind "$work/frozen"
 files=$(cd "$home" && find . -type f -exec md5sum {} + | sort)
 play "$work/frozen" 'start\nrun 5\nquit\n' && fail "the game starts in a read-only home"
-grep -q "cannot keep its files in $work/frozen: Read-only file system" "$work/log" || fail "no clear message: $(cat "$work/log")"
+grep -q "cannot keep its files in $work/frozen: the disk is read-only" "$work/log" || fail "no clear message: $(cat "$work/log")"
 [[ $(cd "$home" && find . -type f -exec md5sum {} + | sort) == "$files" ]] || fail "a read-only home was changed"
 
 # A second game on a home in use: it is refused and says why; the first plays on and saves.

@@ -37,25 +37,28 @@ expect_saved_exit() {
 env -u DISPLAY -u QT_QPA_PLATFORM "$game" --home "$work/home" 2>"$work/log" && fail "it starts without a display"
 grep -q "no display" "$work/log" || fail "it does not say that there is no display"
 
+# windows TITLE
 windows() {
-    { xdotool search --onlyvisible --name "^Ten Cities$" 2>/dev/null || true; } | sort
+    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | sort
 }
 
-# A window that was not there before, in $refusal.
+# A window titled $2 that was not there before, in $refusal.
 new_window() {
-    refusal=$(comm -13 <(echo "$1") <(windows) | head -1)
+    refusal=$(comm -13 <(echo "$1") <(windows "$2") | head -1)
     [[ -n $refusal ]]
 }
 
-# expect_refusal WHAT REASON HOME: a game on HOME says REASON on standard error and in a window, and ends with status 1
-# once the window's OK button is clicked.
+# expect_refusal WHAT REASON HOME [LANGUAGE]: a game on HOME, in English or LANGUAGE, says REASON on standard error and
+# in a window titled in that language, and ends with status 1 once the window's OK button is clicked.
 expect_refusal() {
-    local before
-    before=$(windows)
-    "$game" --home "$3" 2>"$work/refused" &
+    local before language=${4:-en} title="Ten Cities"
+    [[ $language == ru ]] && title="Десять городов"
+    before=$(windows "$title")
+    "$game" --home "$3" --language "$language" 2>"$work/refused" &
     local refused=$!
-    eventually "$1 shows no window" new_window "$before"
+    eventually "$1 shows no window" new_window "$before" "$title"
     grep -q "$2" "$work/refused" || fail "$1 does not say why it stops: $(cat "$work/refused")"
+    ! grep "Error:" "$work/refused" || fail "the window of $1 has a fault"
     kill -0 "$refused" || fail "$1 does not wait for the window to be closed"
     eval "$(xdotool getwindowgeometry --shell "$refusal")"
     xdotool mousemove --window "$refusal" $((WIDTH - 60)) $((HEIGHT - 40)) click 1
@@ -65,12 +68,19 @@ expect_refusal() {
 }
 
 : >"$work/file"
-expect_refusal "a home that cannot be made" "cannot keep its files in $work/file/home: Not a directory" "$work/file/home"
+expect_refusal "a home that cannot be made" \
+    "cannot keep its files in $work/file/home: a file stands where a folder should be" "$work/file/home"
+expect_refusal "a home that cannot be made, in Russian" \
+    "не может хранить файлы в папке $work/file/home: на месте папки лежит файл" "$work/file/home" ru
 
 for signal in TERM INT; do
     launch
     expect_refusal "a second game on the same home" "Ten Cities is already running with its files in $work/home" \
         "$work/home"
+    if [[ $signal == TERM ]]; then
+        expect_refusal "a second game on the same home, in Russian" "уже запущена и хранит файлы в папке $work/home" \
+            "$work/home" ru
+    fi
     kill -s "$signal" "$pid"
     expect_saved_exit "SIG$signal"
 done

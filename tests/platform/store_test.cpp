@@ -161,7 +161,7 @@ TEST_F(Store, AHomeServesOneGameAtATimeAndKeepsItsDeviceIdentifier) {
     {
         const LocalPlatform first(options, clock);
         identifier = first.device.uniqueIdentifier;
-        EXPECT_FAILS_WITH(LocalPlatform(options, clock), "already running");
+        EXPECT_FAILS_WITH(LocalPlatform(options, clock), "refusal.homeInUse");
     }
     EXPECT_EQ(LocalPlatform(options, clock).device.uniqueIdentifier, identifier);
 }

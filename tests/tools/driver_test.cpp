@@ -25,6 +25,13 @@ TEST_F(DriverLines, AFailingLineStopsTheScriptWithItsNumberAndReason) {
     }
 }
 
+TEST_F(DriverLines, AGameThatCannotStartSaysWhyInTheLanguageOfTheRun) {
+    driver.options.platform.language = "ru";
+    const LocalPlatform holder(driver.options.platform, driver.clock);
+    EXPECT_FAILS_WITH(Script("start"), "line 1: start: Игра «Десять городов» уже запущена и хранит файлы в папке " +
+                                           driver.options.platform.home.string() + ".");
+}
+
 TEST_F(DriverLines, QueriesMatchFieldsAndSetKeepsTheFieldsThatItDoesNotName) {
     EXPECT_EQ(Script(R"(start
         set GlobalComponent AmountRangeComponent {"valueMin": 1, "valueMax": 2}

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/base/background_runner.h"
+#include "engine/text/refusal.h"
 #include "progression/tutorial/components.h"
 
 TemporaryFolder::TemporaryFolder() {
@@ -53,7 +54,10 @@ void Driver::RunScript(std::istream& script, std::ostream& output) {
         try {
             output << Execute(line) << std::flush;
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {}: {}: {}", number, Trim(line), error.what()));
+            // A refusal in the words that the player would read; the driver's own faults as they are.
+            std::optional<Phrases> phrases;
+            if (dynamic_cast<const Refusal*>(&error)) phrases = ReadPhrases(options.data, options.platform.language);
+            throw std::runtime_error(fmt::format("line {}: {}: {}", number, Trim(line), Explain(error, phrases)));
         }
     }
 }

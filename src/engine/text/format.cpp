@@ -62,19 +62,19 @@ std::string FormatValue(TimeSpan span, std::string_view style) {
 }
 
 /// Appends the placeholder whose text between the braces is `body`. False when it names no argument.
-bool AppendPlaceholder(std::string& text, std::string_view body, std::initializer_list<FormatArgument> arguments) {
+bool AppendPlaceholder(std::string& text, std::string_view body, std::span<const FormatArgument> arguments) {
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), index);
     std::string_view style = body.substr(static_cast<std::size_t>(end - body.data()));
     if (error != std::errc() || index >= arguments.size() || (!style.empty() && style[0] != ':')) return false;
     if (!style.empty()) style.remove_prefix(1);
-    text += std::visit([style](auto value) { return FormatValue(value, style); }, arguments.begin()[index]);
+    text += std::visit([style](auto value) { return FormatValue(value, style); }, arguments[index]);
     return true;
 }
 
 }  // namespace
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const std::string_view rest = pattern.substr(at);

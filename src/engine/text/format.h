@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,7 +11,8 @@
 
 using FormatArgument = std::variant<std::string_view, int, std::int64_t, float, double, TimeSpan>;
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+/// As `Format`, with the arguments in a list.
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 
 /// Fills the placeholders of a text that may come from a translation: "{0}", "{1:F1}", "{0:mm\:ss}".
 ///
@@ -19,7 +21,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 /// "{{" and "}}" are braces. A placeholder without an argument stays as it is.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
-    return FormatList(pattern, {FormatArgument(arguments)...});
+    const std::array<FormatArgument, sizeof...(Args)> list{FormatArgument(arguments)...};
+    return FormatList(pattern, list);
 }
 
 /// `value` with exactly that many decimals, halves away from zero, and never as "-0".

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/errors.h"
+#include "engine/data/assets.h"
 #include "engine/reflect/json.h"
 
 namespace {
@@ -38,6 +39,10 @@ void Phrases::Load(std::string_view file, std::string_view json) {
         }
         if (translations.size() != languages.size()) throw DataError(file, key, "unknown language");
     }
+}
+
+void Phrases::LoadFolder(const std::filesystem::path& dataFolder) {
+    ForEachDataFile(dataFolder, "text", [this](const auto& file, const auto& text) { Load(file, text); });
 }
 
 void Phrases::SetLanguage(std::string_view code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ public:
     /// Adds the phrases of one file: `{ "key": { "en": "...", "ru": "..." } }`. Throws `DataError` for a repeated
     /// key, a missing translation, or translations that differ in their placeholders.
     void Load(std::string_view file, std::string_view json);
+    /// Loads every file of `dataFolder`/text, as `Load` does.
+    void LoadFolder(const std::filesystem::path& dataFolder);
 
     /// Any code but those of `languages` selects the first of them.
     void SetLanguage(std::string_view code);

@@ -6,15 +6,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
+#include "engine/text/refusal.h"
+
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Why the file system said no, in the player's words where the game has them.
+Refusal::Argument Reason(const std::error_code& error) {
+    static const std::pair<std::error_condition, const char*> known[] = {
+        {std::errc::not_a_directory, "refusal.reason.notFolder"},
+        {std::errc::read_only_file_system, "refusal.reason.readOnly"},
+        {std::errc::permission_denied, "refusal.reason.forbidden"},
+        {std::errc::operation_not_permitted, "refusal.reason.forbidden"},
+        {std::errc::no_space_on_device, "refusal.reason.full"},
+        {{EDQUOT, std::generic_category()}, "refusal.reason.full"},
+        {std::errc::filename_too_long, "refusal.reason.longName"},
+    };
+    for (const auto& [condition, key] : known) {
+        if (error == condition) return {key, true};
+    }
+    return {error.message()};
+}
+
+}  // namespace
 
 fs::path DefaultHome() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return fs::path(dataHome) / "tencities";
     const char* userHome = std::getenv("HOME");
-    if (!userHome) throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set. Name a folder with --home.");
+    if (!userHome) throw Refusal("refusal.noHome");
     return fs::path(userHome) / ".local/share/tencities";
 }
 
@@ -30,13 +54,8 @@ fs::path FindDataFolder() {
 Home::Home(fs::path path) : folder(std::move(path)) {
     std::error_code error;
     lock = Lock(error);
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("Ten Cities cannot keep its files in {}: {}.", folder.string(), error.message()));
-    }
-    if (lock < 0) {
-        throw std::runtime_error(fmt::format("Ten Cities is already running with its files in {}.", folder.string()));
-    }
+    if (error) throw Refusal("refusal.homeUnusable", {{folder.string()}, Reason(error)});
+    if (lock < 0) throw Refusal("refusal.homeInUse", {{folder.string()}});
 }
 
 Home::~Home() {
@@ -48,11 +67,8 @@ void Home::Keep() {
     if (HoldsTheLockFile()) return;
     std::error_code error;
     const int renewed = Lock(error);
-    if (error) throw std::runtime_error(fmt::format("{} cannot be made again: {}", folder.string(), error.message()));
-    if (renewed < 0) {
-        throw std::runtime_error(
-            fmt::format("{} has gone, and another game has made it again and is using it", folder.string()));
-    }
+    if (error) throw Refusal("refusal.homeLost", {{folder.string()}, Reason(error)});
+    if (renewed < 0) throw Refusal("refusal.homeTaken", {{folder.string()}});
     close(lock);
     lock = renewed;
 }

@@ -7,16 +7,17 @@
 /// No file of the home is read whole beyond this size: no save comes near it, and a larger file is taken as damaged.
 inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{64} * 1024 * 1024;
 
-/// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities.
+/// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities. Throws a `Refusal` when neither is set.
 std::filesystem::path DefaultHome();
 
-/// The data folder beside the program or in the nearest folder above it. Throws when there is none.
+/// The data folder beside the program or in the nearest folder above it. Throws when there is none, in plain English,
+/// since the player's texts are in that folder.
 std::filesystem::path FindDataFolder();
 
 /// The folder that holds one player's files, made if missing and held for this process alone.
 class Home {
 public:
-    /// Throws, with a message for the player, when the folder cannot be written or another game is using it.
+    /// Throws a `Refusal` when the folder cannot be written or another game is using it.
     explicit Home(std::filesystem::path folder);
     Home(const Home&) = delete;
     ~Home();

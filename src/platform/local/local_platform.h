@@ -29,7 +29,7 @@ struct PlatformOptions {
 /// Everything that a `Game` needs from outside, kept in the files of one home. Nothing here uses the network.
 class LocalPlatform {
 public:
-    /// Throws, with a message for the player, when the home cannot be used.
+    /// Throws a `Refusal` when the home cannot be used.
     LocalPlatform(const PlatformOptions& options, IClock& clock);
 
     /// Hand these to the game. Providing a service again replaces it, which is how tests make one misbehave.

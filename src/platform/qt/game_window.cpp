@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/services/device.h"
+#include "engine/text/refusal.h"
 #include "platform/qt/icon_provider.h"
 
 namespace {
@@ -81,8 +82,7 @@ int EdgeSamples() {
 void GameWindow::PrepareProcess() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        throw std::runtime_error(
-            "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+        throw Refusal("refusal.noDisplay");
     }
     // The renderer reads the scene, so it must run on the thread that changes it.
     qputenv("QSG_RENDER_LOOP", "basic");

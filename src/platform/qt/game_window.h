@@ -14,7 +14,7 @@ class GameWindow final : public QQuickWindow {
 public:
     static constexpr QSize designSize{540, 960};
 
-    /// Call before the `QGuiApplication` is made. Throws, with a message for the player, when there is no display.
+    /// Call before the `QGuiApplication` is made. Throws a `Refusal` when there is no display.
     static void PrepareProcess();
 
     GameWindow();

@@ -5,16 +5,30 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/text/refusal.h"
 #include "platform/local/local_platform.h"
 #include "platform/local/system_clock.h"
 #include "platform/qt/game_loop.h"
 #include "platform/qt/refusal_window.h"
 #include "platform/qt/sound_output.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+/// Says why the game cannot start or go on, on standard error and in a window, in the player's language. Without a
+/// data folder there are no texts to say it with, and the message stays as it was thrown.
+int Refuse(const std::exception& error, const std::filesystem::path& data, std::string_view language) {
+    const std::optional<Phrases> phrases = data.empty() ? std::nullopt : ReadPhrases(data, language);
+    const std::string message = Explain(error, phrases);
+    std::cerr << "tencities: " << message << '\n';
+    ShowRefusal(message, phrases);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     PlatformOptions options;
     options.language = QLocale::system().language() == QLocale::Russian ? "ru" : "en";
-    options.seed = std::random_device()();
 
     CLI::App commandLine("Ten Cities, an idle economy game.");
     commandLine.set_version_flag("--version", TENCITIES_VERSION);
@@ -24,31 +38,35 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"en", "ru"}));
     commandLine.add_flag("--dev", options.developerMode, "Allow the developer overlay and the N key (a new day)");
     CLI11_PARSE(commandLine, argc, argv);
-    if (options.home.empty()) options.home = DefaultHome();
 
-    GameWindow::PrepareProcess();
-    SystemClock clock;
-    LocalPlatform platform(options, clock);
+    std::filesystem::path data;
+    try {
+        data = FindDataFolder();
+        options.seed = std::random_device()();
+        if (options.home.empty()) options.home = DefaultHome();
 
-    int qtArgumentCount = 1;
-    const QGuiApplication application(qtArgumentCount, argv);
-    DesktopClipboard clipboard;
-    platform.services.Provide<Clipboard>(&clipboard);
+        GameWindow::PrepareProcess();
+        SystemClock clock;
+        LocalPlatform platform(options, clock);
 
-    QtSoundOutput sound;
-    platform.audio.SetOutput(sound);
-    platform.links.browser = OpenInBrowser;
+        int qtArgumentCount = 1;
+        const QGuiApplication application(qtArgumentCount, argv);
+        DesktopClipboard clipboard;
+        platform.services.Provide<Clipboard>(&clipboard);
 
-    GameWindow window;
-    window.SpreadSkinLoading();
-    // The developer overlay's reset asks for a new game on the same home.
-    for (bool again = true; again;) {
-        Game game(platform.services, FindDataFolder());
-        again = GameLoop(game.engine, window).Run();
+        QtSoundOutput sound;
+        platform.audio.SetOutput(sound);
+        platform.links.browser = OpenInBrowser;
+
+        GameWindow window;
+        window.SpreadSkinLoading();
+        // The developer overlay's reset asks for a new game on the same home.
+        for (bool again = true; again;) {
+            Game game(platform.services, data);
+            again = GameLoop(game.engine, window).Run();
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        return Refuse(error, data, options.language);
     }
-    return 0;
-} catch (const std::exception& error) {
-    std::cerr << "tencities: " << error.what() << '\n';
-    ShowRefusal(error.what());
-    return 1;
 }

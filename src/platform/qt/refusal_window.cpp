@@ -12,7 +12,7 @@ import QtQuick
 
 Window {
     id: window
-    title: "Ten Cities"
+    title: windowTitle
     flags: Qt.Dialog
     width: 460
     height: column.implicitHeight + 2 * column.y
@@ -42,14 +42,15 @@ Window {
 
         Rectangle {
             anchors.right: parent.right
-            width: 112
+            width: Math.max(112, label.implicitWidth + 48)
             height: 48
             radius: 18
             color: press.pressed ? "#2a6cc0" : "#3684e6"
 
             Text {
+                id: label
                 anchors.centerIn: parent
-                text: "OK"
+                text: okText
                 color: "#ffffff"
                 font.family: "Comfortaa"
                 font.pixelSize: 19
@@ -80,14 +81,23 @@ bool HasDisplay() {
 
 }  // namespace
 
-void ShowRefusal(const std::string& message) {
+void ShowRefusal(const std::string& message, const std::optional<Phrases>& phrases) {
     if (!HasDisplay()) return;
     int argumentCount = 1;
     char name[] = "tencities";
     char* arguments[] = {name, nullptr};
     const QGuiApplication application(argumentCount, arguments);
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty("message", QString::fromStdString(message));
+    // The plain English of a game without its data folder.
+    const auto phrase = [&phrases](const char* key, const char* plain) {
+        const std::string* text = phrases ? phrases->Find(key) : nullptr;
+        return text ? QString::fromStdString(*text) : QString(plain);
+    };
+    QQmlContext& context = *engine.rootContext();
+    context.setContextProperty("windowTitle", phrase("game.title", "Ten Cities"));
+    // A folder's path breaks after a slash only when it is longer than a line: a word joiner holds the rest together.
+    context.setContextProperty("message", QString::fromStdString(message).replace('/', QStringLiteral(u"/\u2060")));
+    context.setContextProperty("okText", phrase("refusal.ok", "OK"));
     engine.loadData(layout);
     if (engine.rootObjects().isEmpty()) return;
     QGuiApplication::exec();
