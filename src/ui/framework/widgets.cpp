@@ -16,9 +16,9 @@ void RegisterWidgets(Catalog& catalog) {
     catalog.AddBehaviour<VideoButton>();
 }
 
-bool RefusalNote::Tell(Refusal reason) const {
+bool RefusalNote::Tell(PurchaseRefusal reason) const {
     static constexpr std::string_view phrases[] = {"", "refusal.noFreeCells", "refusal.lastLevel"};
-    const bool refused = reason != Refusal::None;
+    const bool refused = reason != PurchaseRefusal::None;
     object.SetActive(refused);
     reasonText.text = refused ? LocalizeString(phrases[static_cast<int>(reason)]) : "";
     return refused;
@@ -27,7 +27,7 @@ bool RefusalNote::Tell(Refusal reason) const {
 void UpgradeButton::SetIsMax(bool value) {
     isMax = value;
     if (isMax) OnPointerUp(false);
-    maxState.Tell(isMax ? Refusal::LastLevel : Refusal::None);
+    maxState.Tell(isMax ? PurchaseRefusal::LastLevel : PurchaseRefusal::None);
     defaultState.SetActive(!isMax);
 }
 

@@ -23,15 +23,15 @@ private:
 };
 
 /// Why a buy button takes no taps, when the money is there: the money would not help.
-enum class Refusal { None, NoFreeCells, LastLevel };
+enum class PurchaseRefusal { None, NoFreeCells, LastLevel };
 
 /// Stands in the place of a buy button that is refused for a reason other than money, and says which, so that a grey
 /// price never hides that the player has the money. Every card tells its reason through this one note.
 class RefusalNote final : public Behaviour {
     BEHAVIOUR(RefusalNote, Behaviour);
 
-    /// Shown with the reason's phrase, or hidden for `Refusal::None`. Returns whether it is shown.
-    bool Tell(Refusal reason) const;
+    /// Shown with the reason's phrase, or hidden for `PurchaseRefusal::None`. Returns whether it is shown.
+    bool Tell(PurchaseRefusal reason) const;
 
 private:
     Text& reasonText = Child<Text>("reasonText");

@@ -31,7 +31,7 @@ void BaseBuildingView::UpdateState() {
 
 bool BaseBuildingView::TellIfNoRoom(bool offered) const {
     const bool noRoom = offered && !buildingEntity.Has<CanBePlacedState>();
-    return refusal.Tell(noRoom ? Refusal::NoFreeCells : Refusal::None);
+    return refusal.Tell(noRoom ? PurchaseRefusal::NoFreeCells : PurchaseRefusal::None);
 }
 
 void BaseBuildingView::UpdateInfo(EntityHandle preset) {
