@@ -130,11 +130,12 @@ class TutorialScreen final : public ScreenView {
         pointerPanel.text = tutorialTaskBoxView->object.Path();
     }
 
-    /// Once a pass: what the pointers shown now point at.
-    void UpdateTargets() {
+    /// Once a pass: what the pointers shown now point at. Without a step nothing is pointed at, and the pointers need
+    /// no asking: asking each of them up to the stage costs more than the rest of the interface together.
+    void UpdateTargets(bool stepRuns) {
         targets.clear();  // Kept between passes, so that an unchanged list costs nothing.
         for (const auto& pointer : pointers.Children()) {
-            const SceneObject* aim = IsVisible(*pointer) ? pointer->Find("aim") : nullptr;
+            const SceneObject* aim = stepRuns && IsVisible(*pointer) ? pointer->Find("aim") : nullptr;
             const auto* path = aim ? aim->GetBehaviour<Text>() : nullptr;
             if (!path) continue;
             if (!targets.empty()) targets += '\n';
@@ -207,7 +208,7 @@ private:
         if (messageBoxHides.Any() && messageBox.IsShow()) messageBox.Hide();
         if (taskBoxHides.Any() && taskBox.IsShow()) taskBox.Hide();
         if (taskBox.IsShow() && wallets.Any()) taskBox.ShowSavings(wallets.Entity(0).Get<MoneyComponent>().money);
-        screen.UpdateTargets();
+        screen.UpdateTargets(steps.Any());
     }
 
     EntityFilter<RefComponent<TutorialScreen>> screens{this};
@@ -220,6 +221,7 @@ private:
     EntityFilter<With<TutorialMessageBoxHideEvent>> messageBoxHides{this};
     EntityFilter<With<TutorialTaskBoxHideEvent>> taskBoxHides{this};
     EntityFilter<With<GlobalComponent, MoneyComponent>> wallets{this};
+    EntityFilter<With<TutorialStepComponent>> steps{this};
 };
 
 }  // namespace
