@@ -112,11 +112,7 @@ QRectF SkinHost::areaOf(const QString& path) const {
     if (!object || !IsVisible(*object)) return {};
     for (const ControlItem* item : items) {
         if (!item || item->Target() != object || !item->IsLive()) continue;
-        bool seen = true;
-        for (const QQuickItem* up = item; up && up != &stage && seen; up = up->parentItem()) {
-            seen = up->isVisible() && up->opacity() > 0;
-        }
-        if (seen) return item->mapRectToItem(&stage, item->boundingRect());
+        if (IsDrawn(*item)) return item->mapRectToItem(&stage, item->boundingRect());
     }
     return {};
 }
