@@ -54,8 +54,9 @@ Group {
         color: Theme.light
     }
 
+    // Far enough from the edge that a finger's room around the small text stays in the window.
     Pressable {
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Math.max(Theme.margin, (reach - height) / 2) }
         width: supportId.width
         height: supportId.height
         control: "copyButton"
