@@ -50,9 +50,10 @@ awk -v least=48 -v where="$size, $language" -v played=$played '
         print at + 0 " screens checked in " where
         exit faults > 0
     }
-' "$work/screens" "$work/out" || played=1
+' "$work/screens" "$work/out" || checked=$?
 if [ "$played" != 0 ]; then
     tail -n 20 "$work/log"
     echo "FAILED: the scenarios did not play to their end in $size, $language"
+    exit 1
 fi
-exit "$played"
+exit "${checked:-0}"
