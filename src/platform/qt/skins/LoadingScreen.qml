@@ -48,7 +48,7 @@ Group {
     }
 
     Label {
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+        anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: copy.verticalCenter }
         control: "versionText"
         size: Theme.small
         color: Theme.light
@@ -56,6 +56,8 @@ Group {
 
     // Far enough from the edge that a finger's room around the small text stays in the window.
     Pressable {
+        id: copy
+
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Math.max(Theme.margin, (reach - height) / 2) }
         width: supportId.width
         height: supportId.height
