@@ -195,14 +195,12 @@ std::vector<SkinHost::Target> SkinHost::Targets() const {
         QRectF hit = whole & window;
         for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
             if (!above->clip()) continue;
-            if (const auto* content = above->property("contentItem").value<QQuickItem*>();
-                content && above->inherits("QQuickFlickable")) {
-                hit &= content->mapRectToScene(content->boundingRect());
-                const QRectF inList = hit;
-                hit &= above->mapRectToScene(above->boundingRect());
-                scrolled = scrolled || hit != inList;
-            }
+            const auto* content = above->property("contentItem").value<QQuickItem*>();
+            const bool list = content && above->inherits("QQuickFlickable");
+            if (list) hit &= content->mapRectToScene(content->boundingRect());
+            const QRectF inside = hit;
             hit &= above->mapRectToScene(above->boundingRect());
+            scrolled = scrolled || (list && hit != inside);
         }
         if (hit.isEmpty()) continue;
         // What a tap reaches of it; whatever of another skin stands in front is cut away.
