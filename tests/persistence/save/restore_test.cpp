@@ -54,12 +54,14 @@ protected:
 
 TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
     AddProbe();
-    StartFrom(SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
-                        Probe({{"RetiredComponent", "{}"},
-                               {"CostComponent", R"({"value":99})"},
-                               {"DestroyEntityEvent", "{}"},
-                               {"UnSavableEntityComponent", "{}"},
-                               {"AmountComponent", R"({"value":6,"retired":true})"}})}));
+    const std::string text =
+        SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
+                  Probe({{"RetiredComponent", "{}"},
+                         {"CostComponent", R"({"value":99})"},
+                         {"DestroyEntityEvent", "{}"},
+                         {"UnSavableEntityComponent", "{}"},
+                         {"AmountComponent", R"({"value":6,"retired":true})"}})});
+    StartFrom(text);
     const EntityHandle entity = Find(probe);
     EXPECT_EQ(entity.Get<AmountComponent>().value, 6);
     EXPECT_EQ(entity.Get<AmountIntComponent>().value, 5);
@@ -67,7 +69,7 @@ TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
     EXPECT_TRUE(entity.Has<EnabledState>());
     EXPECT_FALSE(entity.Has<LockComponent>());
     EXPECT_FALSE(entity.Has<UnSavableEntityComponent>());
-    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    EXPECT_EQ(Store().GetString("save.damaged-1"), text) << "the retired component can still be had back";
     EXPECT_EQ(Script("count SaveDataComponent"), "0");
 }
 
@@ -159,7 +161,10 @@ TEST_F(Restore, AStartEntityThatLostAPartTakesBackOnlyWhatItsPresetsGaveIt) {
     const std::string text = SaveText({global, {{"EnabledState", "{}"}}});
     for (const std::string& damaged :
          {Replaced(text, R"("typeIndex":4)", R"("typeIndex":0)"),
-          Replaced(text, R"("typeIndex":4)", R"("typeIndex":5)"), Replaced(text, R"(:57.75})", R"(:57.75)")}) {
+          Replaced(text, R"("typeIndex":4)", R"("typeIndex":5)"), Replaced(text, R"(:57.75})", R"(:57.75)"),
+          Replaced(text, "Components.ProcessingComponent", ""),
+          Replaced(text, "Components.ProcessingComponent", "Components."),
+          Replaced(text, "Components.ProcessingComponent", "Components.9ProcessingComponent")}) {
         SCOPED_TRACE(damaged);
         StartFrom(damaged);
         Script("run 1");
