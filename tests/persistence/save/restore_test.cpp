@@ -111,6 +111,21 @@ TEST_F(Restore, ATextThatIsNoSaveIsKeptAndTheGameStartsAnew) {
     EXPECT_EQ(Store().GetString("save.damaged-2"), "second");
 }
 
+// A save that is damaged anew at every start must never fill the store; one damaged in the same way is kept once.
+TEST_F(Restore, OnlyTheNewestDamagedCopiesAreKeptAndEachTextOnce) {
+    for (int number = 1; number <= 5; ++number) {
+        Store().SetString(fmt::format("save.damaged-{}", number), fmt::format("kept by an earlier version {}", number));
+    }
+    Store().Flush();
+    for (const char* text : {"first", "second", "second", "third"})
+        Script(fmt::format("store set save {}\nstart\nkill", text));
+    const std::vector<std::string> kept = {"first", "second", "third"};
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        EXPECT_EQ(Store().GetString(fmt::format("save.damaged-{}", index + 1)), kept[index]);
+    }
+    EXPECT_FALSE(Store().HasKey("save.damaged-4"));
+}
+
 TEST_F(Restore, ADamagedComponentIsSkippedAndTheTextKept) {
     const auto withValue = [this](const char* type, const char* value) {
         Saved global = dayNine;
