@@ -311,7 +311,7 @@ private:
         /// The types of its components that a save of it would hold, but for those that a load may remove.
         std::vector<const ComponentType*> savedTypes;
         bool savable = true;
-        /// Restored from a saved entity that is its own whole.
+        /// A saved entity with the whole of its identity is restored into it.
         bool claimed = false;
 
         static Candidate Of(EntityHandle entity) {
@@ -328,8 +328,9 @@ private:
     /// Whether `loaded`, which lost parts, may have been `whole` when it was saved: all that is left of its identity
     /// agrees, and each part that `whole` would have saved is there or among those lost.
     static bool MayBe(const LoadedEntity& loaded, const EntityIdentity& identity, const Candidate& whole) {
-        if (!whole.savable || !whole.identity.HasMainIdentifier() || !identity.MayBePartOf(whole.identity))
+        if (!whole.savable || !whole.identity.HasMainIdentifier() || !identity.MayBePartOf(whole.identity)) {
             return false;
+        }
         int unexplained = 0;
         for (const ComponentType* type : whole.savedTypes) {
             if (!loaded.Holds(*type) && std::ranges::find(loaded.lostTypes, type) == loaded.lostTypes.end()) {
