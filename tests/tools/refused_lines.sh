@@ -32,6 +32,34 @@ cases=(
     "both|start;kill;hold MainScreen 1|3: hold MainScreen 1|the game is not running"
     "headless|start;shot picture.png|2: shot picture.png|a picture needs --window"
     "window|shot picture.png|1: shot picture.png|the game is not running"
+    # Every time, step and count that a line takes is read by one parser, which refuses what could never finish.
+    "both|start;run 1e308|2: run 1e308|more than the 10000000 frames that a line may play"
+    "headless|start;run 1 1e-300|2: run 1 1e-300|more than the 10000000 frames that a line may play"
+    "headless|run 200000|1: run 200000|more than the 10000000 frames that a line may play"
+    "headless|run -5|1: run -5|time cannot run backwards"
+    "headless|run 1 0|1: run 1 0|a frame must last more than 0 s and at most 1/3 s"
+    "headless|run 1 -0.25|1: run 1 -0.25|a frame must last more than 0 s and at most 1/3 s"
+    "headless|run inf|1: run inf|SECONDS must be a number"
+    "headless|run 1 nan|1: run 1 nan|STEP must be a number"
+    "both|start;play 1e308|2: play 1e308|more than the 10000000 frames that a line may play"
+    "headless|play 1 1e-300|1: play 1 1e-300|more than the 10000000 frames that a line may play"
+    "headless|play -1|1: play -1|time cannot run backwards"
+    "both|monkey -1 here|1: monkey -1 here|time cannot run backwards"
+    "headless|monkey 1e308|1: monkey 1e308|more than the 10000000 frames that a line may play"
+    "headless|follow 1e308|1: follow 1e308|more than the 10000000 frames that a line may play"
+    "headless|follow -1|1: follow -1|time cannot run backwards"
+    "headless|hold MainScreen -1|1: hold MainScreen -1|time cannot run backwards"
+    "headless|hold MainScreen 1e308|1: hold MainScreen 1e308|more than the 10000000 frames that a line may play"
+    "headless|away 1e308|1: away 1e308|the clock moves by at most 100 years at a time"
+    "headless|away -1e308|1: away -1e308|the clock moves by at most 100 years at a time"
+    "headless|clock 1e308|1: clock 1e308|the clock moves by at most 100 years at a time"
+    "headless|clock -4e9|1: clock -4e9|the clock moves by at most 100 years at a time"
+    "headless|pace days 1e308|1: pace days 1e308|MOST_DAYS must be a whole number from 0 to 365"
+    "headless|pace days -1|1: pace days -1|MOST_DAYS must be a whole number from 0 to 365"
+    "headless|pace days 2.5|1: pace days 2.5|MOST_DAYS must be a whole number from 0 to 365"
+    "headless|mutate 1e308 save|1: mutate 1e308 save|COUNT must be a whole number from 0 to 10000"
+    "headless|mutate -1 save|1: mutate -1 save|COUNT must be a whole number from 0 to 10000"
+    "headless|mutate 1.5 save|1: mutate 1.5 save|COUNT must be a whole number from 0 to 10000"
 )
 
 for row in "${cases[@]}"; do
@@ -43,7 +71,8 @@ for row in "${cases[@]}"; do
             [[ -n ${DISPLAY:-} ]] || continue
             flags=(--window)
         fi
-        "$drive" "${flags[@]}" - <<<"${script//;/$'\n'}" >/dev/null 2>"$log"
+        # A line that is carried out when it should be refused may never end: that ends as a failure here.
+        timeout -s KILL 120 "$drive" "${flags[@]}" - <<<"${script//;/$'\n'}" >/dev/null 2>"$log"
         status=$?
         last=$(tail -1 "$log")
         if [[ $status != 1 || $last != "tencities-drive: line $line: "*"$reason"* ]]; then

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/time/frame_time.h"
 
 namespace {
 
@@ -46,6 +47,44 @@ double Arguments::Number(std::string_view what) {
     Require(error == std::errc() && end == word.data() + word.size() && std::isfinite(number),
             "{} must be a number, not \"{}\"", what, word);
     return number;
+}
+
+void RequirePlayable(PlayTime time) {
+    Require(time.seconds >= 0, "time cannot run backwards: {:g} s", time.seconds);
+    Require(time.step > 0 && time.step <= FrameTime::maximumDeltaTime,
+            "a frame must last more than 0 s and at most 1/3 s, not {:g} s", time.step);
+    Require(time.seconds / time.step <= Arguments::mostFrames,
+            "{:g} s in frames of {:g} s is more than the {:.0f} frames that a line may play", time.seconds, time.step,
+            Arguments::mostFrames);
+}
+
+PlayTime Arguments::Time(std::string_view what, double step) {
+    const PlayTime time{Number(what), step};
+    RequirePlayable(time);
+    return time;
+}
+
+PlayTime Arguments::TimeAndStep(double step) {
+    const double seconds = Number("SECONDS");
+    const PlayTime time{seconds, AtEnd() ? step : Number("STEP")};
+    RequirePlayable(time);
+    return time;
+}
+
+double Arguments::ClockMove(std::string_view what) {
+    constexpr double secondsPerYear = 365.25 * 24 * 3600;
+    const double seconds = Number(what);
+    Require(std::abs(seconds) <= mostClockYears * secondsPerYear,
+            "the clock moves by at most {:.0f} years at a time, not {:g} s", mostClockYears, seconds);
+    return seconds;
+}
+
+int Arguments::Count(std::string_view what, int most) {
+    const std::string_view word = rest.substr(0, FindOutsideBraces(rest, blanks));
+    const double number = Number(what);
+    Require(number >= 0 && number <= most && number == std::floor(number),
+            "{} must be a whole number from 0 to {}, not \"{}\"", what, most, word);
+    return static_cast<int>(number);
 }
 
 std::string_view Arguments::Rest() {

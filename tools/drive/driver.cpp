@@ -97,8 +97,7 @@ void Driver::Frame(double seconds) {
 }
 
 void Driver::Run(double seconds, double step, const std::function<void()>& beforeFrame) {
-    Require(seconds >= 0, "time cannot run backwards");
-    Require(step > 0 && step <= FrameTime::maximumDeltaTime, "a frame must last more than 0 s and at most 1/3 s");
+    RequirePlayable({seconds, step});
     for (double frames = std::ceil(seconds / step - 1e-6); frames > 0; --frames) {
         if (beforeFrame) beforeFrame();
         Frame(step);

@@ -126,7 +126,7 @@ private:
 };
 
 std::string Follow(Driver& driver, Arguments& arguments) {
-    const double most = arguments.Number("MOST_SECONDS");
+    const double most = arguments.Time("MOST_SECONDS", step).seconds;
     Follower follower(driver);
     EntityFilter<With<TutorialComponent>, Without<TutorialCompleteState>> unfinished(driver.Region());
     const DateTime start = driver.clock.Now();

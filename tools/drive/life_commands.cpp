@@ -12,13 +12,14 @@ Driver::Command Silent(void (*action)(Driver&, Arguments&)) {
 }
 
 void Run(Driver& driver, Arguments& arguments) {
-    const double seconds = arguments.Number("SECONDS");
-    driver.Run(seconds, arguments.NumberOr("STEP", Driver::defaultStep));
+    const PlayTime time = arguments.TimeAndStep(Driver::defaultStep);
+    driver.Run(time.seconds, time.step);
 }
 
 void MoveClock(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.ClockMove("SECONDS");
     Require(!driver.IsRunning(), "the game is running: use \"away\"");
-    driver.clock.Advance(TimeSpan::FromSeconds(arguments.Number("SECONDS")));
+    driver.clock.Advance(TimeSpan::FromSeconds(seconds));
 }
 
 /// How often `part` stands in `text`, without overlaps.
@@ -93,7 +94,7 @@ void AddLifeCommands(Driver& driver) {
     commands["start"] = Silent([](Driver& self, Arguments&) { self.Start(); });
     commands["launch"] = Silent([](Driver& self, Arguments&) { self.Launch(); });
     commands["run"] = Silent(Run);
-    commands["away"] = Silent([](Driver& self, Arguments& arguments) { self.Away(arguments.Number("SECONDS")); });
+    commands["away"] = Silent([](Driver& self, Arguments& arguments) { self.Away(arguments.ClockMove("SECONDS")); });
     commands["quit"] = Silent([](Driver& self, Arguments&) { self.Quit(); });
     commands["kill"] = Silent([](Driver& self, Arguments&) { self.Kill(); });
     commands["clock"] = Silent(MoveClock);

@@ -372,7 +372,7 @@ void Prepare(Driver& driver, std::string_view from) {
 }
 
 std::string PlayMonkey(Driver& driver, Arguments& arguments) {
-    const double seconds = arguments.Number("SECONDS");
+    const double seconds = arguments.Time("SECONDS", Driver::defaultStep).seconds;
     const std::string_view from = arguments.AtEnd() ? "here" : arguments.Word("FROM");
     Prepare(driver, from);
     // Two lines of one script begin at different passes, so they do not repeat each other.

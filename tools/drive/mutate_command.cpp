@@ -35,6 +35,8 @@ namespace {
 constexpr auto patience = std::chrono::seconds(120);
 /// After the start, the game runs this long, so that what the loading left behind meets the systems.
 constexpr double playSeconds = 1;
+/// A line of a long run, at a few inputs a second: about half an hour.
+constexpr int mostInputs = 10000;
 const std::string cloudFile = "ten-cities.saved";
 
 /// Ends the process when one input takes longer than `patience`.
@@ -377,7 +379,7 @@ private:
 };
 
 std::string Mutate(Driver& driver, Arguments& arguments) {
-    const double count = arguments.Number("COUNT");
+    const int count = arguments.Count("COUNT", mostInputs);
     MutationRun run(driver, arguments.Word("WHAT"));
     if (!arguments.AtEnd()) run.RecordIn(std::string(arguments.Word("FILE")));
     for (int input = 0; input < count; ++input) {

@@ -22,6 +22,8 @@ namespace {
 constexpr double step = 1.0 / 4;
 constexpr double minute = 60;
 constexpr double hour = 60 * minute;
+/// A year of three visits a day.
+constexpr int mostPacedDays = 365;
 
 /// What the player can see of the economy at a glance.
 class Economy {
@@ -212,7 +214,7 @@ std::string Days(Driver& driver, const Moves& moves, int mostDays) {
 std::string Pace(Driver& driver, Arguments& arguments) {
     const std::string_view kind = arguments.Word("session or days");
     Require(kind == "session" || kind == "days", "pace measures a session or days, not {}", kind);
-    const int mostDays = kind == "days" ? static_cast<int>(arguments.Number("MOST_DAYS")) : 0;
+    const int mostDays = kind == "days" ? arguments.Count("MOST_DAYS", mostPacedDays) : 0;
     std::vector<std::string> without;
     if (!arguments.AtEnd()) {
         Require(arguments.Word("without") == "without", "expected `without TOPIC...`");

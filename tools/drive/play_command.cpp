@@ -22,9 +22,8 @@ constexpr std::pair<const char*, AddMoves> topics[] = {
 };
 
 std::string Play(Driver& driver, Arguments& arguments) {
-    const double seconds = arguments.Number("SECONDS");
-    const double step = arguments.NumberOr("STEP", Driver::defaultStep);
-    PlayFor(driver, AllMoves(driver), seconds, step);
+    const PlayTime time = arguments.TimeAndStep(Driver::defaultStep);
+    PlayFor(driver, AllMoves(driver), time.seconds, time.step);
     return {};
 }
 

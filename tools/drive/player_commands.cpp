@@ -28,9 +28,10 @@ std::string Tap(Driver& driver, Arguments& arguments) {
 }
 
 std::string Hold(Driver& driver, Arguments& arguments) {
+    const std::string_view path = arguments.Word("PATH");
+    const double seconds = arguments.Time("SECONDS", Driver::defaultStep).seconds;
     Hands hands(driver);
-    SceneObject& object = hands.Find(arguments.Word("PATH"));
-    hands.Press(object, arguments.Number("SECONDS"));
+    hands.Press(hands.Find(path), seconds);
     return Settle(driver);
 }
 

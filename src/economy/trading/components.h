@@ -168,6 +168,10 @@ struct QualityLevelComponent {
 };
 COMPONENT(QualityLevelComponent, Marks::None, frequency, qualityLevelIndex);
 
+/// The quality step that holds a level, counted as the player sees it, given the trading city's step lengths. The
+/// last step has no end. Every reader of the steps asks here, so that the parts, their rewards and their chime agree.
+QualityLevelComponent QualityStepAt(const SharedList<int>& stepLengths, int level);
+
 /// Granted for leaving that step.
 struct QualityLevelReward {
     int qualityLevelIndex = 0;

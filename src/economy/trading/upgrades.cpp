@@ -12,6 +12,16 @@
 #include "entities/operations.h"
 #include "progression/rewards/components.h"
 
+QualityLevelComponent QualityStepAt(const SharedList<int>& stepLengths, int level) {
+    QualityLevelComponent step{.qualityLevelIndex = -1};
+    for (const int length : stepLengths) {
+        step = {length, step.qualityLevelIndex + 1};
+        if (level < length) break;
+        level -= length;
+    }
+    return step;
+}
+
 namespace {
 
 class BuyFactoryHandler final : public IRunSystem {
@@ -53,17 +63,6 @@ void FitToTables(EntityHandle part, LevelComponent& level, int tableLength) {
     level.maxLevel = std::min(level.maxLevel, tableLength);
     level.levelIndex = std::clamp(level.levelIndex, -1, tableLength - 1);
     if (level.Number() == tableLength) part.Set<MaxUpgradeState>();
-}
-
-/// The step that holds a level. The last step has no end.
-QualityLevelComponent QualityStepAt(const SharedList<int>& stepLengths, int level) {
-    QualityLevelComponent step{.qualityLevelIndex = -1};
-    for (const int length : stepLengths) {
-        step = {length, step.qualityLevelIndex + 1};
-        if (level < length) break;
-        level -= length;
-    }
-    return step;
 }
 
 /// The reward pipeline runs later in the pass and pays it.

@@ -282,12 +282,11 @@ public:
         for (auto [entity, level, type] : levelUps) {
             for (auto [city, trading, cityType] : cities) {
                 if (cityType != type) continue;
-                for (const int step : trading.qualityLevelFrequencies) {
-                    if (step > level.levelIndex + 1) break;
-                    if (step == level.levelIndex + 1) {
-                        entity.Set<PlaySoundEvent>();
-                        break;
-                    }
+                // A step begins where the lengths before it sum to the level.
+                const SharedList<int>& steps = trading.qualityLevelFrequencies;
+                if (QualityStepAt(steps, level.Number()).qualityLevelIndex !=
+                    QualityStepAt(steps, level.Number() - 1).qualityLevelIndex) {
+                    entity.Set<PlaySoundEvent>();
                 }
                 break;
             }

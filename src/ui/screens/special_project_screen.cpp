@@ -19,11 +19,12 @@
 #include "ui/screens/components.h"
 #include "ui/screens/main_menu_buttons.h"
 
-/// The row of the buff of one `type`.
+/// The row of the buff of one `type`. The data may give no buff of that type: the row is then hidden.
 class SPBuffView final : public EntityView {
     BEHAVIOUR(SPBuffView, EntityView, type);
 
     void Show() override {
+        object.SetActive(entity.IsValid());
         if (!entity.IsValid()) return;
         EntityView::Show();
         const auto* name = entity.TryGet<NameComponent>();
@@ -41,7 +42,9 @@ class SPBuffView final : public EntityView {
     BuffType type = BuffType::None;
 
 private:
-    void OnUpgradeButtonClicked() const { entity.Set<SPBuffUpgradedEvent>(); }
+    void OnUpgradeButtonClicked() const {
+        if (entity.IsValid()) entity.Set<SPBuffUpgradedEvent>();
+    }
 
     Text& titleText = Child<Text>("titleText");
     Text& descriptionText = Child<Text>("descriptionText");

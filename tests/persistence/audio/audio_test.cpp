@@ -146,6 +146,35 @@ TEST_F(Audio, APartSoundsAtEachQualityStepButNotWhileTheGameLoads) {
     EXPECT_EQ(playsAt(step - 1, ApplicationSessionStartEvent{}), 0);
 }
 
+// In the shipped tables the lengths and their running sums happen to name the same levels; in these they do not.
+TEST_F(Audio, APartChimesAtTheLevelsWhereItsQualityStepChanges) {
+    const std::string file = "presets/region/20-cities/01-millbrook.json";
+    std::string presets = ReadFile(driver.options.data / file);
+    const std::string shipped = R"("qualityLevelFrequencies": [10, 10, 20, 40, 80, 160])";
+    ASSERT_NE(presets.find(shipped), std::string::npos);
+    presets.replace(presets.find(shipped), shipped.size(), R"("qualityLevelFrequencies": [6, 9, 12, 300])");
+    WriteData(file, presets);
+    driver.Start();
+    const std::string city = R"(+TradingCityTypeIdentifierComponent{"type":"City1"})";
+    Find("GlobalComponent").Get<MoneyComponent>().money = 1e50;
+    Find("TradingCityComponent" + city).Set<BuyFactoryEvent>();
+    driver.Frame();
+
+    const EntityHandle factory = Find("FactoryComponent" + city);
+    std::vector<int> stepChanges, chimes;
+    while (factory.Get<LevelComponent>().levelIndex < 30) {
+        const int step = factory.Get<QualityLevelComponent>().qualityLevelIndex;
+        const int plays = Voice("grade-up.wav").Plays();
+        factory.Set<UpgradeEvent>();
+        driver.Frame();
+        const int levelIndex = factory.Get<LevelComponent>().levelIndex;
+        if (factory.Get<QualityLevelComponent>().qualityLevelIndex != step) stepChanges.push_back(levelIndex);
+        if (Voice("grade-up.wav").Plays() != plays) chimes.push_back(levelIndex);
+    }
+    EXPECT_THAT(stepChanges, testing::ElementsAre(5, 14, 26));
+    EXPECT_EQ(chimes, stepChanges);
+}
+
 TEST_F(Audio, ABankEntryWithoutA16BitWaveStopsTheStart) {
     WriteData("sounds/not-a-sound.txt", "hello");
     const struct {
