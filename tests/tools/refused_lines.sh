@@ -57,6 +57,8 @@ cases=(
     "headless|pace days 1e308|1: pace days 1e308|MOST_DAYS must be a whole number from 0 to 365"
     "headless|pace days -1|1: pace days -1|MOST_DAYS must be a whole number from 0 to 365"
     "headless|pace days 2.5|1: pace days 2.5|MOST_DAYS must be a whole number from 0 to 365"
+    "headless|wheel 1e308|1: wheel 1e308|STEPS must lie within 1e+06 either way"
+    "headless|drag 0 0 -1e39 0|1: drag 0 0 -1e39 0|the second X must lie within 1e+06 either way"
     "headless|mutate 1e308 save|1: mutate 1e308 save|COUNT must be a whole number from 0 to 10000"
     "headless|mutate -1 save|1: mutate -1 save|COUNT must be a whole number from 0 to 10000"
     "headless|mutate 1.5 save|1: mutate 1.5 save|COUNT must be a whole number from 0 to 10000"

@@ -49,6 +49,12 @@ double Arguments::Number(std::string_view what) {
     return number;
 }
 
+double Arguments::Place(std::string_view what) {
+    const double number = Number(what);
+    Require(std::abs(number) <= mostPlace, "{} must lie within {:g} either way, not {:g}", what, mostPlace, number);
+    return number;
+}
+
 void RequirePlayable(PlayTime time) {
     Require(time.seconds >= 0, "time cannot run backwards: {:g} s", time.seconds);
     Require(time.step > 0 && time.step <= FrameTime::maximumDeltaTime,

@@ -29,8 +29,12 @@ public:
     bool AtEnd() const { return rest.empty(); }
     /// Up to the next blank that is outside braces, so a word may hold a JSON object. `what` names it in the error.
     std::string_view Word(std::string_view what);
-    /// Any finite number, such as a place on the screen.
+    /// Far beyond any window, but never more than a float can hold.
+    static constexpr double mostPlace = 1e6;
+    /// Any finite number.
     double Number(std::string_view what);
+    /// A place on the screen or a number of wheel steps, within `mostPlace` either way.
+    double Place(std::string_view what);
     /// A time that the line plays in frames of its own `step`.
     PlayTime Time(std::string_view what, double step);
     /// SECONDS [STEP]: a time that the line plays in frames of STEP, or of `step` when the line names none.

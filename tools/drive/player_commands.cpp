@@ -42,14 +42,14 @@ std::string Key(Driver& driver, Arguments& arguments) {
 }
 
 std::string Drag(Driver& driver, Arguments& arguments) {
-    const Vector2 from{arguments.Number("X"), arguments.Number("Y")};
-    const Vector2 to{arguments.Number("the second X"), arguments.Number("the second Y")};
+    const Vector2 from{arguments.Place("X"), arguments.Place("Y")};
+    const Vector2 to{arguments.Place("the second X"), arguments.Place("the second Y")};
     Hands(driver).Drag(from, to);
     return Settle(driver);
 }
 
 std::string Wheel(Driver& driver, Arguments& arguments) {
-    Hands(driver).Wheel(static_cast<float>(arguments.Number("STEPS")));
+    Hands(driver).Wheel(static_cast<float>(arguments.Place("STEPS")));
     return Settle(driver);
 }
 
