@@ -27,6 +27,11 @@ EntityView& UISystem::ViewOfType(const std::type_info& type, std::string_view na
     Fail("Can't find {} entity view", name);
 }
 
+const EntityView* UISystem::TopView() const {
+    if (activeModal) return activeModal.Get();
+    return activeScreen.Get();
+}
+
 void UISystem::ScreenShow(ScreenView& screen, EntityHandle entity) {
     ActiveScreenHide();
     screen.FinishHiding();  // While it is still bound to the entity that the old showing belongs to.

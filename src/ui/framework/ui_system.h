@@ -28,6 +28,8 @@ class UISystem final : public Behaviour {
     bool IsActiveScreen() const { return HasActiveScreen(); }
     bool HasActiveScreen() const { return static_cast<bool>(activeScreen); }
     bool HasActiveModal() const { return static_cast<bool>(activeModal); }
+    /// The open modal, else the open screen: what lies over the rest of the interface and the map. Null for neither.
+    const EntityView* TopView() const;
 
     void ScreenShow(ScreenView& screen, EntityHandle entity);
     void ActiveScreenHide() const;
