@@ -2,6 +2,8 @@
 // up; only the panels come and go, each following the step that it shows.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/catalog.h"
 #include "core/helpers/idle_number.h"
@@ -162,6 +164,7 @@ class TutorialScreen final : public ScreenView {
     /// Once a pass: what the pointers shown now point at. Without a step nothing is pointed at, and the pointers need
     /// no asking: asking each of them up to the stage costs more than the rest of the interface together.
     void UpdateTargets(bool stepRuns) {
+        AimAtOrangePart();
         ClearTheWay(stepRuns);
         targets.clear();  // Kept between passes, so that an unchanged list costs nothing.
         for (const auto& pointer : pointers.Children()) {
@@ -188,6 +191,37 @@ class TutorialScreen final : public ScreenView {
     Ref<TutorialTaskBoxView> tutorialTaskBoxView;
 
 private:
+    /// The pointer `upgradeOrange` points at the upgrade of the part that the city's screen marks as holding the city
+    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line.
+    void AimAtOrangePart() {
+        if (!IsVisible(upgradeOrange)) return;
+        static constexpr std::pair<const char*, std::array<const char*, 3>> parts[] = {
+            {"factory", {"factory/upgradeButton"}},
+            {"delivery",
+             {"delivery/cars/upgradeButton", "delivery/trains/upgradeButton", "delivery/ships/upgradeButton"}},
+            {"city", {"city/upgradeButton"}},
+        };
+        SceneObject* screen = InterfaceOf(*this).object.Find("TradingCityScreen");
+        const std::array<const char*, 3>* buttons = nullptr;
+        double weakest = 1;
+        for (const auto& [part, upgrades] : parts) {
+            SceneObject* bar = screen ? screen->Find(std::string(part) + "/output") : nullptr;
+            const auto* fill = bar ? bar->GetBehaviour<Image>() : nullptr;
+            if (fill && IsVisible(*bar) && fill->FillAmount() < weakest) {
+                weakest = fill->FillAmount();
+                buttons = &upgrades;
+            }
+        }
+        std::string path;
+        for (const char* button : buttons ? *buttons : std::array<const char*, 3>{}) {
+            SceneObject* found = button ? screen->Find(button) : nullptr;
+            if (!found || !IsVisible(*found)) continue;
+            path = found->Path();
+            break;
+        }
+        if (upgradeOrangeAim.text != path) upgradeOrangeAim.text = path;
+    }
+
     void ClearTheWay(bool stepRuns) {
         const EntityView* top = stepRuns ? InterfaceOf(*this).TopView() : nullptr;
         Button* way = nullptr;
@@ -219,6 +253,8 @@ private:
     SceneObject& clearWay = Child("pointers/clearWay");
     CanvasGroup& clearWayGroup = clearWay.GetOrAddBehaviour<CanvasGroup>();
     Text& clearWayAim = Child<Text>("pointers/clearWay/aim");
+    SceneObject& upgradeOrange = Child("pointers/upgradeOrange");
+    Text& upgradeOrangeAim = Child<Text>("pointers/upgradeOrange/aim");
     Text& pointerPanel = Child<Text>("pointers");
     Text& taskBoxAvoid = Child<Text>("taskBox/avoid");
     Text& messageBoxAvoid = Child<Text>("messageBox/avoid");
