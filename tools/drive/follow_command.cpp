@@ -34,18 +34,6 @@ constexpr double step = 1.0 / 30;
 /// Longer than this with nothing to do, outside a wait for savings, and the player is lost.
 constexpr double mostSecondsLost = 10;
 
-/// Whether the open view lies over the object: a layer of the interface below the view's, or anything below a view
-/// that covers the screen. The map shows around a screen that does not.
-bool LiesUnder(const SceneObject& object, const EntityView& view) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at == &view.object) return false;
-    }
-    const Canvas* own = object.GetBehaviourInParents<Canvas>();
-    const Canvas* over = view.object.GetBehaviourInParents<Canvas>();
-    if (!over || (own && own->sortingOrder >= over->sortingOrder)) return false;
-    return over->coversScreen || (own && !own->worldSpace);
-}
-
 class Follower {
 public:
     explicit Follower(Driver& driver)

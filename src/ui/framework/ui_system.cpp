@@ -77,3 +77,13 @@ UISystem& InterfaceOf(const Behaviour& view) {
     if (!root) view.object.FailData("a view must lie below the UISystem");
     return *root;
 }
+
+bool LiesUnder(const SceneObject& object, const EntityView& view) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &view.object) return false;
+    }
+    const Canvas* own = object.GetBehaviourInParents<Canvas>();
+    const Canvas* over = view.object.GetBehaviourInParents<Canvas>();
+    if (!over || (own && own->sortingOrder >= over->sortingOrder)) return false;
+    return over->coversScreen || (own && !own->worldSpace);
+}

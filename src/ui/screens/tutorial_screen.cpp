@@ -122,18 +122,6 @@ private:
     double shownGoal = 0;
 };
 
-/// Whether the open view lies over the object: a layer of the interface below the view's, or anything below a view
-/// that covers the screen. The map shows around a screen that does not.
-bool LiesUnder(const SceneObject& object, const EntityView& view) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at == &view.object) return false;
-    }
-    const Canvas* own = object.GetBehaviourInParents<Canvas>();
-    const Canvas* over = view.object.GetBehaviourInParents<Canvas>();
-    if (!over || (own && own->sortingOrder >= over->sortingOrder)) return false;
-    return over->coversScreen || (own && !own->worldSpace);
-}
-
 /// The first shown button of that name at or below the object, depth first.
 Button* FindShownButton(SceneObject& object, std::string_view name) {
     auto* button = object.Name() == name && IsVisible(object) ? object.GetBehaviour<Button>() : nullptr;
