@@ -41,6 +41,23 @@ run 0.5)");
     EXPECT_EQ(Script("state TutorialScreen/pointers/collectCoins"), "hidden");
 }
 
+/// The visitor that the tutorial calls keeps hovering, with a gift of its own. A skip in the middle of that step gives
+/// the visits back their own gifts and times.
+TEST_F(TutorialTest, ASkipWhileTheVisitorIsCalledGivesItsVisitsBack) {
+    Script(R"(tap TutorialScreen/messageBox/actionButton
+set TutorialComponent TutorialStepIndexComponent {"tag":"visitor"}
+run 11 0.25
+kill
+start
+run 0.5)");
+    ASSERT_EQ(StepTag(), "visitor");
+    ASSERT_EQ(Script("count GyroComponent+NotLeaveState"), "1");
+    ASSERT_EQ(Script("get GyroComponent DropComponent"), R"({"dropData":"drop.gyro.tutorial"})");
+    Script("set TutorialComponent TutorialSkipEvent {}\nrun 0.1");
+    EXPECT_EQ(Script("count GyroComponent+NotLeaveState"), "0");
+    EXPECT_EQ(Script("get GyroComponent DropComponent"), R"({"dropData":"drop.gyro"})");
+}
+
 /// A step that waits for savings says how far they have come, and ends once they reach the price.
 TEST_F(TutorialTest, AStepThatWaitsForSavingsShowsThemAgainstThePrice) {
     struct Case {
