@@ -1,17 +1,26 @@
 // The line `follow MOST_SECONDS`: a new player who knows nothing of the game and does only what the tutorial shows.
 // They read a speech and press its button; they do what the task says where the screen shows how; they tap what a
 // pointer points at once it is in view; otherwise they wait. They never move the camera and never look behind the
-// screen: the pointers' targets, the visible texts and the bars are all that they go by.
+// screen: the pointers' targets, the visible texts and the bars are all that they go by. While a screen or a dialog
+// is open they look at it alone, whatever else the window might let a tap reach beside it.
+//
+// Such a player is lost when they have looked for a while and found nothing to do, unless the task shows savings
+// coming in: then the run fails, with what was on the screen.
 
 #include <array>
+#include <optional>
 #include <utility>
 
+#include "core/camera/camera_movement.h"
 #include "core/config/localization.h"
+#include "core/worlds/controllers.h"
 #include "drive/driver.h"
 #include "drive/hands.h"
+#include "economy/trading/components.h"
 #include "engine/controls/controls.h"
 #include "engine/graphics/camera.h"
 #include "progression/tutorial/components.h"
+#include "ui/framework/ui_system.h"
 
 namespace {
 
@@ -19,7 +28,11 @@ namespace {
 constexpr double secondsPerLook = 1.5;
 /// How long a speech is read before its button is pressed.
 constexpr double readingSeconds = 3;
+/// How long an upgrade button is held when the task says to hold it.
+constexpr double holdSeconds = 1;
 constexpr double step = 1.0 / 30;
+/// Longer than this with nothing to do, outside a wait for savings, and the player is lost.
+constexpr double mostSecondsLost = 10;
 
 class Follower {
 public:
@@ -28,7 +41,9 @@ public:
           hands(driver),
           speech(hands.Find("TutorialScreen/messageBox/actionButton")),
           task(*hands.Find("TutorialScreen/taskBox/taskText").GetBehaviour<Text>()),
-          pointers(hands.Find("TutorialScreen/pointers")) {}
+          progress(*hands.Find("TutorialScreen/taskBox/progressText").GetBehaviour<Text>()),
+          pointers(hands.Find("TutorialScreen/pointers")),
+          city(hands.Find("TradingCityScreen")) {}
 
     /// Taps what the screen asks for, or nothing. Returns whether it tapped.
     bool Look() {
@@ -37,13 +52,31 @@ public:
             hands.Press(speech);
             return true;
         }
-        // What the task says comes first where the screen shows how; the pointer leads the way there.
-        const bool upgrade = IsVisible(task.object) && task.text == LocalizeString("tutorial.saveForCity");
-        SceneObject* target = upgrade ? Slowest() : nullptr;
-        if (!target) target = PointedAt();
+        // What the task says comes first where the screen shows how: on a city's screen, the orange part is upgraded
+        // as soon as it can be, and nothing else is done there. Elsewhere the pointer leads the way.
+        if (IsVisible(task.object) && task.text == LocalizeString("tutorial.upgradeMore") && IsVisible(city)) {
+            SceneObject* slowest = Slowest();
+            if (slowest) hands.Press(*slowest, holdSeconds, /*reveal=*/false);
+            return slowest != nullptr;
+        }
+        SceneObject* target = PointedAt();
         if (!target) return false;
         hands.Press(*target, 0, /*reveal=*/false);
         return true;
+    }
+
+    /// The task that the player has in front of them, or "no task".
+    std::string Task() const { return IsVisible(task.object) ? task.text : "no task"; }
+
+    /// The task box shows savings against a price: the player waits for them, and is not lost.
+    bool WaitsForSavings() const {
+        return IsVisible(task.object) && IsVisible(progress.object) && !progress.text.empty();
+    }
+
+    /// The task asks the player to look on while the view rides with something, as it does.
+    bool Watches() const {
+        const CameraMovementController* camera = driver.GetGame().Region().cameraMovement.Get();
+        return IsVisible(task.object) && camera && camera->IsLockedOnElement();
     }
 
     /// What the player sees of the tutorial, for a failure.
@@ -69,6 +102,8 @@ private:
     std::string Seen(const SceneObject& target) const {
         std::string obstacle = Hands::Obstacle(target);
         if (!obstacle.empty()) return obstacle;
+        const EntityView* top = driver.GetGame().Region().uiSystem->TopView();
+        if (top && LiesUnder(target, *top)) return "behind " + top->object.Name();
         const Canvas* canvas = target.GetBehaviourInParents<Canvas>();
         if (canvas && !canvas->worldSpace) return {};
         const Engine& engine = driver.GetGame().engine;
@@ -99,8 +134,7 @@ private:
              {"delivery/cars/upgradeButton", "delivery/trains/upgradeButton", "delivery/ships/upgradeButton"}},
             {"city", {"city/upgradeButton"}},
         };
-        SceneObject& screen = hands.Find("TradingCityScreen");
-        if (!IsVisible(screen)) return nullptr;
+        SceneObject& screen = city;
         const std::array<const char*, 3>* buttons = nullptr;
         double weakest = 1;
         for (const auto& [part, upgrades] : parts) {
@@ -122,21 +156,47 @@ private:
     Hands hands;
     SceneObject& speech;
     const Text& task;
+    const Text& progress;
     SceneObject& pointers;
+    SceneObject& city;
 };
 
 std::string Follow(Driver& driver, Arguments& arguments) {
     const double most = arguments.Time("MOST_SECONDS", step).seconds;
     Follower follower(driver);
     EntityFilter<With<TutorialComponent>, Without<TutorialCompleteState>> unfinished(driver.Region());
+    EntityFilter<With<FactoryBoughtState>> factories(driver.Region());
     const DateTime start = driver.clock.Now();
+    const auto played = [&] { return (driver.clock.Now() - start).TotalSeconds(); };
+    std::optional<double> secondCity;
+    // Since when the player has found nothing to do: from the look before the first that found nothing. And the longest
+    // such time, with its task.
+    constexpr double notLost = -1;
+    double lostSince = notLost;
+    double lastLook = 0;
+    double longestWait = 0;
+    std::string longestTask = "no task";
     while (unfinished.Any()) {
-        Require((driver.clock.Now() - start).TotalSeconds() < most,
-                "the tutorial is not over after {} s, with {} on the screen", most, follower.Shown());
-        if (follower.Look()) driver.Run(Hands::settleSeconds, step);
+        Require(played() < most, "the tutorial is not over after {} s, with {} on the screen", most, follower.Shown());
+        const double now = played();
+        const bool tapped = follower.Look();
+        if (tapped || follower.Watches() || follower.WaitsForSavings()) {
+            lostSince = notLost;
+        } else {
+            if (lostSince == notLost) lostSince = lastLook;
+            const double lost = now - lostSince;
+            if (lost > longestWait) std::tie(longestWait, longestTask) = std::pair(lost, follower.Task());
+            Require(lost <= mostSecondsLost,
+                    "the player has found nothing to do for {:.1f} s at {:.0f} s, with {} on the screen", lost, now,
+                    follower.Shown());
+        }
+        lastLook = now;
+        if (tapped) driver.Run(Hands::settleSeconds, step);
         driver.Run(secondsPerLook, step);
+        if (!secondCity && factories.EntityCount() >= 2) secondCity = played();
     }
-    return fmt::format("the tutorial is over after {:.0f} s\n", (driver.clock.Now() - start).TotalSeconds());
+    return fmt::format("second city at {}, tutorial done at {:.0f} s, longest wait {:.1f} s at \"{}\"\n",
+                       secondCity ? fmt::format("{:.0f} s", *secondCity) : "never", played(), longestWait, longestTask);
 }
 
 }  // namespace

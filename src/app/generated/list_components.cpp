@@ -232,6 +232,7 @@ static void List() {
 [[maybe_unused]] std::initializer_list<GyroPositionsComponent> GyroPositionsComponent;
 [[maybe_unused]] std::initializer_list<GyroViewRef> GyroViewRef;
 [[maybe_unused]] std::initializer_list<NotLeaveState> NotLeaveState;
+[[maybe_unused]] std::initializer_list<GyroCalledState> GyroCalledState;
 [[maybe_unused]] std::initializer_list<GameLoadingPauseState> GameLoadingPauseState;
 [[maybe_unused]] std::initializer_list<LoadingDescriptionsComponent> LoadingDescriptionsComponent;
 [[maybe_unused]] std::initializer_list<StateChangedEvent> StateChangedEvent;
@@ -570,6 +571,7 @@ static void List() {
 [[maybe_unused]] std::initializer_list<MoneyForBuildingTriggerComponent> MoneyForBuildingTriggerComponent;
 [[maybe_unused]] std::initializer_list<MoneyForFactoryTriggerComponent> MoneyForFactoryTriggerComponent;
 [[maybe_unused]] std::initializer_list<MoneyForManagerTriggerComponent> MoneyForManagerTriggerComponent;
+[[maybe_unused]] std::initializer_list<SavingQuickerTriggerComponent> SavingQuickerTriggerComponent;
 [[maybe_unused]] std::initializer_list<NextFrameTriggerComponent> NextFrameTriggerComponent;
 [[maybe_unused]] std::initializer_list<StateExistTriggerComponent> StateExistTriggerComponent;
 [[maybe_unused]] std::initializer_list<TutorialComponent> TutorialComponent;

@@ -174,6 +174,19 @@ struct MoneyForManagerTriggerComponent {
 COMPONENT(MoneyForManagerTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, isExecute,
           TRANSIENT(cost));
 
+/// Met once saving up for the preset's city, at the income of now, is quicker than upgrading on: no next level of a
+/// part that holds an open city back would pay for itself before the savings come in. Also met when the money is
+/// there. So a step that asks for upgrades ends where each further one would only put the city off. `cost` is the
+/// price of that next level as last checked, for the task box to show beside the savings.
+struct SavingQuickerTriggerComponent {
+    ComponentValue eventComponent;
+    ComponentList identifiers;
+    const EntityPreset* tradingCityPreset = nullptr;
+    double cost = 0;
+};
+COMPONENT(SavingQuickerTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, tradingCityPreset,
+          TRANSIENT(cost));
+
 /// Never met by itself: a step with it waits for its message box's button.
 struct StateExistTriggerComponent {
     ComponentValue eventComponent;

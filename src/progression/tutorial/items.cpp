@@ -45,7 +45,8 @@ void IndicatorItem::Awake() {
 }
 
 void IndicatorItem::SetActivated(bool value) {
-    TutorialItem::SetActivated(value);
+    standsDown = value && doneWhileShown && IsVisible(*doneWhileShown);
+    TutorialItem::SetActivated(value && !standsDown);
     active = value;
     targetShown = playerMovedCamera = false;
     hiddenSince = -std::numeric_limits<double>::infinity();
@@ -64,9 +65,13 @@ void IndicatorItem::Update() {
     constexpr float moveSeconds = 0.5f, pauseSeconds = 0.3f;
     // A button that comes back after this long is news, such as a visitor; coins that gather again soon are not.
     constexpr double newsSeconds = 10;
+    if (active && doneWhileShown && standsDown != IsVisible(*doneWhileShown)) {
+        standsDown = !standsDown;
+        TutorialItem::SetActivated(!standsDown);
+    }
     Engine& engine = GetEngine();
     const double now = engine.time.unscaledTime;
-    const std::optional<Vector3> place = active && engine.camera ? PlaceOnMap() : std::nullopt;
+    const std::optional<Vector3> place = active && !standsDown && engine.camera ? PlaceOnMap() : std::nullopt;
     if (!place) {
         if (std::exchange(targetShown, false)) hiddenSince = now;
         return;

@@ -62,8 +62,10 @@ class TutorialItem : public BaseTutorialItem {
 /// While active, a button on the map that shows up out of view, or drifts out of it, is brought into view: a player
 /// cannot tap what they cannot see. Once they move the camera themselves, it is theirs until the button is seen again
 /// or comes back after a long absence.
+///
+/// A pointer that leads into a screen stands down while that screen is open: `doneWhileShown` names it.
 class IndicatorItem final : public TutorialItem {
-    BEHAVIOUR(IndicatorItem, TutorialItem, button, aimPath);
+    BEHAVIOUR(IndicatorItem, TutorialItem, button, aimPath, doneWhileShown);
 
     void Awake() override;
     void SetActivated(bool value) override;
@@ -73,6 +75,7 @@ class IndicatorItem final : public TutorialItem {
     Ref<Button> button;
     /// Without a button: the path of one that is made only at run time, to be pointed at.
     std::string aimPath;
+    Ref<SceneObject> doneWhileShown;
 
 private:
     /// Where the button stands on the map while it is shown there.
@@ -81,6 +84,8 @@ private:
     Button& ownButton = object.GetOrAddBehaviour<Button>().OnClick(*this, &IndicatorItem::OnClick);
     Text& aim = Child<Text>("aim");
     bool active = false;
+    /// Whether it stands down now, while the screen that it leads into is open.
+    bool standsDown = false;
     /// Whether the button stood on the map in the last frame, and since when it has not, on unscaled time.
     bool targetShown = false;
     double hiddenSince = 0;

@@ -293,8 +293,9 @@ int TriggerCount(const EntityPreset& step) {
          {&componentType<EventTriggerComponent>, &componentType<LevelTriggerComponent>,
           &componentType<BuildingCountTriggerComponent>, &componentType<MoneyForBuildingTriggerComponent>,
           &componentType<MoneyForFactoryTriggerComponent>, &componentType<MoneyForManagerTriggerComponent>,
-          &componentType<StateExistTriggerComponent>, &componentType<DelayTriggerComponent>,
-          &componentType<NextFrameTriggerComponent>, &componentType<FactoryBoughtTriggerComponent>}) {
+          &componentType<SavingQuickerTriggerComponent>, &componentType<StateExistTriggerComponent>,
+          &componentType<DelayTriggerComponent>, &componentType<NextFrameTriggerComponent>,
+          &componentType<FactoryBoughtTriggerComponent>}) {
         count += step.HasComponent(*trigger) ? 1 : 0;
     }
     return count;

@@ -5,12 +5,16 @@
 // A watched component is seen only while it exists when the trigger runs: taps, run systems and the handler-run
 // systems of earlier groups leave their events in time; later groups and handlers do not.
 
+#include <algorithm>
 #include <concepts>
+#include <limits>
 
 #include "core/catalog.h"
 #include "economy/citybuilder/components.h"
 #include "economy/managers/components.h"
+#include "economy/modifiers/components.h"
 #include "economy/trading/components.h"
+#include "economy/trading/family.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/components.h"
@@ -129,6 +133,66 @@ private:
     EntityFilter<With<ManagersInfoComponent>> offices{this};
 };
 
+/// Weighs each open city's next level against the savings: the cheapest gain of the parts that hold it back. A level
+/// of one part raises the city's income for good only once its other two parts have followed, so the gain costs about
+/// three times that level's price.
+class SavingQuickerTriggerSystem final : public BaseEventTriggerSystem<SavingQuickerTriggerComponent> {
+protected:
+    bool CheckEntity(SavingQuickerTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
+        constexpr double partsOfACity = 3;
+        const auto* money = candidate.TryGet<MoneyComponent>();
+        const auto* production = candidate.TryGet<ProductionComponent>();
+        if (!money || !production) return false;
+        const double goal = record.tradingCityPreset->GetComponent<TradingCityComponent>().factoryCost;
+        // Nothing comes in yet: an upgrade is the only way.
+        const double minutesToGoal = production->production > 0
+                                         ? std::max(0.0, goal - money->money) / production->production
+                                         : std::numeric_limits<double>::infinity();
+        bool quicker = true;
+        record.cost = 0;
+        for (auto [city, id, bottleneck, cargoPrice] : openCities) {
+            const Offer offer = CheapestGain(id, bottleneck.productivity);
+            if (offer.price <= 0) continue;
+            if (record.cost == 0 || offer.price < record.cost) record.cost = offer.price;
+            const double minutesToPayBack = partsOfACity * offer.pricePerGain / (cargoPrice.CurrentValue * 60);
+            if (minutesToPayBack < minutesToGoal) quicker = false;
+        }
+        return quicker;
+    }
+
+private:
+    struct Offer {
+        double price = 0;
+        /// Per unit of productivity gained.
+        double pricePerGain = std::numeric_limits<double>::infinity();
+    };
+
+    /// Of the next levels of the parts that are no stronger than the city's bottleneck, the one with the lowest price
+    /// per unit of productivity; a transport line counts by the whole delivery.
+    Offer CheapestGain(CityId city, double bottleneck) const {
+        double delivery = 0;
+        for (auto [part, partCity, level, price, table, output] : parts) {
+            if (partCity == city && table.isDelivery) delivery += output.productivity;
+        }
+        Offer cheapest;
+        for (auto [part, partCity, level, price, table, output] : parts) {
+            if (partCity != city || level.IsLast() || level.levelIndex < 0) continue;
+            if ((table.isDelivery ? delivery : output.productivity) > bottleneck) continue;
+            const double gain = table.productivityLevels[level.Number()] - output.productivity;
+            if (gain > 0 && price.CurrentValue / gain < cheapest.pricePerGain) {
+                cheapest = {price.CurrentValue, price.CurrentValue / gain};
+            }
+        }
+        return cheapest;
+    }
+
+    EntityFilter<CityId, ProductivityComponent, CargoCostComponent, With<TradingCityComponent, FactoryBoughtState>>
+        openCities{this};
+    EntityFilter<CityId, LevelComponent, UpgradeCostComponent, ProductivityLevelsComponent, ProductivityComponent,
+                 Without<LockComponent>>
+        parts{this};
+};
+
 template <class T>
 class MoneyTriggerExecuteSystem : public IRunSystem {
 public:
@@ -215,6 +279,12 @@ void CheckTriggers(const Assets& assets, const Scene& /*scene*/) {
                 preset->FailData("its MoneyForFactoryTriggerComponent names no trading city");
             }
         }
+        if (const auto* value = preset->GetComponent(componentType<SavingQuickerTriggerComponent>)) {
+            const auto* city = value->As<SavingQuickerTriggerComponent>()->tradingCityPreset;
+            if (!city || !city->HasComponent<TradingCityComponent>()) {
+                preset->FailData("its SavingQuickerTriggerComponent names no trading city");
+            }
+        }
     }
 }
 
@@ -232,6 +302,7 @@ void RegisterTutorialTriggers(Catalog& catalog) {
     systems.Add<MoneyForFactoryTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForManagerTriggerExecuteSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<NextFrameTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
+    systems.Add<SavingQuickerTriggerSystem>(group).HandlerRun().UpdateBefore("CompleteHandlerSystem");
     systems.Add<MoneyForBuildingTriggerSystem>(group).Handler();
     systems.Add<MoneyForFactoryTriggerSystem>(group).Handler();
     systems.Add<MoneyForManagerTriggerSystem>(group).Handler();

@@ -200,4 +200,7 @@ struct GyroViewRef {
 };
 COMPONENT(GyroViewRef, Marks::SharedDataComponent, value);
 
+/// While present a hovering visitor stays until it is tapped.
 TAG(NotLeaveState, Marks::None);
+/// Asked for now: a hidden visitor starts its next visit in the next pass, cooldown or not, and the tag goes.
+TAG(GyroCalledState, Marks::None);

@@ -92,17 +92,29 @@ class GyroSpawnRunSystem final : public IRunSystem {
 public:
     void Run() override {
         if (cities.Empty()) return;
+        for (auto [gyro, visit, positions, path] : called) {
+            gyro.Remove<GyroCalledState>();
+            if (gyro.Has<DelayState>()) {
+                gyro.Remove<DelayState>();
+                gyro.Set<DelayChangedEvent>();
+            }
+            visit.timer = 0;
+            Spawn(gyro, visit, positions, path);
+        }
         for (auto [gyro, visit, positions, path] : hidden) {
-            if (!IsVisitDue(visit, time->deltaTime)) continue;
-            visit.gyroState = GyroState::StartFlyToCity;
-            BeginVisit(gyro);
-            Fly(gyro, *path.spline, positions.startPosition->Position(),
-                HoverPoint(positions, RandomCity(cities, *random)));
-            positions.toCityDistance = path.spline->CalculateLength();
+            if (IsVisitDue(visit, time->deltaTime)) Spawn(gyro, visit, positions, path);
         }
     }
 
 private:
+    void Spawn(EntityHandle gyro, GyroComponent& visit, GyroPositionsComponent& positions, SplineComponent& path) {
+        visit.gyroState = GyroState::StartFlyToCity;
+        BeginVisit(gyro);
+        Fly(gyro, *path.spline, positions.startPosition->Position(),
+            HoverPoint(positions, RandomCity(cities, *random)));
+        positions.toCityDistance = path.spline->CalculateLength();
+    }
+
     static Vector3 HoverPoint(const GyroPositionsComponent& positions, TradingCityType city) {
         for (const TransformTradingCityType& entry : positions.cityPositions) {
             if (entry.type == city) return entry.transform->Position();
@@ -111,6 +123,8 @@ private:
     }
 
     EntityFilter<GyroComponent, GyroPositionsComponent, SplineComponent, LockComponent, Without<DelayState>> hidden{
+        this};
+    EntityFilter<GyroComponent, GyroPositionsComponent, SplineComponent, With<LockComponent, GyroCalledState>> called{
         this};
     OpenCities cities{this};
     Injected<FrameTime> time{this};

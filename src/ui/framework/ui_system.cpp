@@ -27,6 +27,11 @@ EntityView& UISystem::ViewOfType(const std::type_info& type, std::string_view na
     Fail("Can't find {} entity view", name);
 }
 
+const EntityView* UISystem::TopView() const {
+    if (activeModal) return activeModal.Get();
+    return activeScreen.Get();
+}
+
 void UISystem::ScreenShow(ScreenView& screen, EntityHandle entity) {
     ActiveScreenHide();
     screen.FinishHiding();  // While it is still bound to the entity that the old showing belongs to.
@@ -71,4 +76,14 @@ UISystem& InterfaceOf(const Behaviour& view) {
     auto* root = view.object.GetBehaviourInParents<UISystem>();
     if (!root) view.object.FailData("a view must lie below the UISystem");
     return *root;
+}
+
+bool LiesUnder(const SceneObject& object, const EntityView& view) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &view.object) return false;
+    }
+    const Canvas* own = object.GetBehaviourInParents<Canvas>();
+    const Canvas* over = view.object.GetBehaviourInParents<Canvas>();
+    if (!over || (own && own->sortingOrder >= over->sortingOrder)) return false;
+    return over->coversScreen || (own && !own->worldSpace);
 }

@@ -28,6 +28,8 @@ class UISystem final : public Behaviour {
     bool IsActiveScreen() const { return HasActiveScreen(); }
     bool HasActiveScreen() const { return static_cast<bool>(activeScreen); }
     bool HasActiveModal() const { return static_cast<bool>(activeModal); }
+    /// The open modal, else the open screen: what lies over the rest of the interface and the map. Null for neither.
+    const EntityView* TopView() const;
 
     void ScreenShow(ScreenView& screen, EntityHandle entity);
     void ActiveScreenHide() const;
@@ -56,3 +58,8 @@ private:
 
 /// The `UISystem` above a view. Throws when there is none.
 UISystem& InterfaceOf(const Behaviour& view);
+
+/// Whether an open view lies over the object, whatever the window lets through beside it: the object is not the
+/// view's own and is drawn on a layer below the view's, a layer of the interface or, under a view that covers the
+/// screen, anything. The map shows around a screen that does not cover it.
+bool LiesUnder(const SceneObject& object, const EntityView& view);

@@ -2,11 +2,14 @@
 // up; only the panels come and go, each following the step that it shows.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/catalog.h"
 #include "core/helpers/idle_number.h"
 #include "core/lifecycle/components.h"
 #include "economy/trading/components.h"
+#include "engine/engine.h"
 #include "engine/text/format.h"
 #include "progression/tutorial/components.h"
 #include "ui/framework/ref_init_system.h"
@@ -72,6 +75,7 @@ double SavingGoal(EntityHandle step) {
     if (const auto* building = step.TryGet<MoneyForBuildingTriggerComponent>()) return building->cost;
     if (const auto* factory = step.TryGet<MoneyForFactoryTriggerComponent>()) return factory->cost;
     if (const auto* manager = step.TryGet<MoneyForManagerTriggerComponent>()) return manager->cost;
+    if (const auto* upgrade = step.TryGet<SavingQuickerTriggerComponent>()) return upgrade->cost;
     return 0;
 }
 
@@ -118,10 +122,25 @@ private:
     double shownGoal = 0;
 };
 
+/// The first shown button of that name at or below the object, depth first.
+Button* FindShownButton(SceneObject& object, std::string_view name) {
+    auto* button = object.Name() == name && IsVisible(object) ? object.GetBehaviour<Button>() : nullptr;
+    if (button) return button;
+    for (const auto& child : object.Children()) {
+        if (Button* found = FindShownButton(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 /// Bound to the entity with `GlobalTutorialComponent`. Never opened through the queue of screens.
 ///
 /// Each panel keeps clear of what the pointers point at: `avoid` lists the paths of their targets, a line each, for
 /// the skins to lay the panels out by. The pointers in turn keep off the task box, whose path they are given.
+///
+/// A screen or a dialog that is open lies over the layers below its own, and over much of the map. While the step
+/// points only at shown controls that lie under it, the pointer `clearWay` shows the way out first: the open view's
+/// close button, or a dialog's backdrop. It is the first of the pointers, so that the skin shows it only while no other
+/// can be reached.
 class TutorialScreen final : public ScreenView {
     BEHAVIOUR(TutorialScreen, ScreenView, tutorialMessageBoxView, tutorialTaskBoxView);
 
@@ -133,6 +152,8 @@ class TutorialScreen final : public ScreenView {
     /// Once a pass: what the pointers shown now point at. Without a step nothing is pointed at, and the pointers need
     /// no asking: asking each of them up to the stage costs more than the rest of the interface together.
     void UpdateTargets(bool stepRuns) {
+        AimAtOrangePart();
+        ClearTheWay(stepRuns);
         targets.clear();  // Kept between passes, so that an unchanged list costs nothing.
         for (const auto& pointer : pointers.Children()) {
             const SceneObject* aim = stepRuns && IsVisible(*pointer) ? pointer->Find("aim") : nullptr;
@@ -158,8 +179,70 @@ class TutorialScreen final : public ScreenView {
     Ref<TutorialTaskBoxView> tutorialTaskBoxView;
 
 private:
+    /// The pointer `upgradeOrange` points at the upgrade of the part that the city's screen marks as holding the city
+    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line.
+    void AimAtOrangePart() {
+        if (!IsVisible(upgradeOrange)) return;
+        static constexpr std::pair<const char*, std::array<const char*, 3>> parts[] = {
+            {"factory", {"factory/upgradeButton"}},
+            {"delivery",
+             {"delivery/cars/upgradeButton", "delivery/trains/upgradeButton", "delivery/ships/upgradeButton"}},
+            {"city", {"city/upgradeButton"}},
+        };
+        SceneObject* screen = InterfaceOf(*this).object.Find("TradingCityScreen");
+        const std::array<const char*, 3>* buttons = nullptr;
+        double weakest = 1;
+        for (const auto& [part, upgrades] : parts) {
+            SceneObject* bar = screen ? screen->Find(std::string(part) + "/output") : nullptr;
+            const auto* fill = bar ? bar->GetBehaviour<Image>() : nullptr;
+            if (fill && IsVisible(*bar) && fill->FillAmount() < weakest) {
+                weakest = fill->FillAmount();
+                buttons = &upgrades;
+            }
+        }
+        std::string path;
+        for (const char* button : buttons ? *buttons : std::array<const char*, 3>{}) {
+            SceneObject* found = button ? screen->Find(button) : nullptr;
+            if (!found || !IsVisible(*found)) continue;
+            path = found->Path();
+            break;
+        }
+        if (upgradeOrangeAim.text != path) upgradeOrangeAim.text = path;
+    }
+
+    void ClearTheWay(bool stepRuns) {
+        const EntityView* top = stepRuns ? InterfaceOf(*this).TopView() : nullptr;
+        Button* way = nullptr;
+        if (top) {
+            bool pointed = false;
+            bool reached = false;
+            SceneObject& root = GetEngine().scene.Root();
+            for (const auto& pointer : pointers.Children()) {
+                if (pointer.get() == &clearWay || !IsVisible(*pointer)) continue;
+                const auto* aim = pointer->Find("aim");
+                const auto* path = aim ? aim->GetBehaviour<Text>() : nullptr;
+                const SceneObject* target = path ? root.Find(path->text) : nullptr;
+                if (!target || !IsVisible(*target)) continue;
+                pointed = true;
+                reached = reached || !LiesUnder(*target, *top);
+            }
+            if (pointed && !reached) {
+                way = FindShownButton(top->object, "closeButton");
+                if (!way) way = FindShownButton(top->object, "backdrop");
+            }
+        }
+        const std::string path = way ? way->object.Path() : std::string();
+        if (clearWayAim.text != path) clearWayAim.text = path;
+        if (IsVisible(clearWay) != (way != nullptr)) SetShow(clearWayGroup, way != nullptr, false);
+    }
+
     int defaultSortingOrder = 0;
     SceneObject& pointers = Child("pointers");
+    SceneObject& clearWay = Child("pointers/clearWay");
+    CanvasGroup& clearWayGroup = clearWay.GetOrAddBehaviour<CanvasGroup>();
+    Text& clearWayAim = Child<Text>("pointers/clearWay/aim");
+    SceneObject& upgradeOrange = Child("pointers/upgradeOrange");
+    Text& upgradeOrangeAim = Child<Text>("pointers/upgradeOrange/aim");
     Text& pointerPanel = Child<Text>("pointers");
     Text& taskBoxAvoid = Child<Text>("taskBox/avoid");
     Text& messageBoxAvoid = Child<Text>("messageBox/avoid");

@@ -41,6 +41,23 @@ run 0.5)");
     EXPECT_EQ(Script("state TutorialScreen/pointers/collectCoins"), "hidden");
 }
 
+/// The visitor that the tutorial calls keeps hovering, with a gift of its own. A skip in the middle of that step gives
+/// the visits back their own gifts and times.
+TEST_F(TutorialTest, ASkipWhileTheVisitorIsCalledGivesItsVisitsBack) {
+    Script(R"(tap TutorialScreen/messageBox/actionButton
+set TutorialComponent TutorialStepIndexComponent {"tag":"visitor"}
+run 11 0.25
+kill
+start
+run 0.5)");
+    ASSERT_EQ(StepTag(), "visitor");
+    ASSERT_EQ(Script("count GyroComponent+NotLeaveState"), "1");
+    ASSERT_EQ(Script("get GyroComponent DropComponent"), R"({"dropData":"drop.gyro.tutorial"})");
+    Script("set TutorialComponent TutorialSkipEvent {}\nrun 0.1");
+    EXPECT_EQ(Script("count GyroComponent+NotLeaveState"), "0");
+    EXPECT_EQ(Script("get GyroComponent DropComponent"), R"({"dropData":"drop.gyro"})");
+}
+
 /// A step that waits for savings says how far they have come, and ends once they reach the price.
 TEST_F(TutorialTest, AStepThatWaitsForSavingsShowsThemAgainstThePrice) {
     struct Case {
@@ -63,6 +80,51 @@ TEST_F(TutorialTest, AStepThatWaitsForSavingsShowsThemAgainstThePrice) {
         Script(fmt::format("set GlobalComponent MoneyComponent {{\"money\":{}}}\nrun 0.2", price));
         EXPECT_NE(StepTag(), tag);
     }
+}
+
+/// A step that asks for upgrades shows the price of the next level of the part that holds the city back, and ends
+/// once saving up for the next city is the quicker way: not while a cheap level would bring it nearer.
+TEST_F(TutorialTest, UpgradingEndsWhenSavingForTheNextCityIsQuicker) {
+    Script(R"(tap TutorialScreen/messageBox/actionButton
+run 1.5
+tap WorldLabels/Factory1/lockState/buyButton
+tap BuyFactoryModal/buyButton
+set TutorialComponent TutorialStepIndexComponent {"tag":"upgradeMore"}
+run 11 0.25
+kill
+start
+set GlobalComponent MoneyComponent {"money":5}
+run 0.5)");
+    ASSERT_EQ(StepTag(), "upgradeMore");
+    EXPECT_EQ(Script("text TutorialScreen/taskBox/progressText"), "Saved <sprite=0> 5 of <sprite=0> 9.1");
+    Script("set GlobalComponent MoneyComponent {\"money\":299000}\nrun 0.5");
+    EXPECT_EQ(StepTag(), "upgradeMore");
+    Script("set GlobalComponent MoneyComponent {\"money\":300000}\nrun 0.5");
+    EXPECT_NE(StepTag(), "upgradeMore");
+}
+
+/// A pointer at what an open screen or dialog lies over shows the way out of it first, unless the step points into
+/// that dialog itself.
+TEST_F(TutorialTest, APointerBehindAnOpenDialogShowsItsCloseButtonFirst) {
+    Script(
+        "tap TutorialScreen/messageBox/actionButton\nrun 1.5\ntap WorldLabels/Factory1/lockState/buyButton\nrun 0.5");
+    ASSERT_EQ(StepTag(), "buyFactory");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
+    Script(R"(key back
+run 0.5
+set TutorialComponent TutorialStepIndexComponent {"tag":"build"}
+run 11 0.25
+kill
+start
+run 0.5)");
+    ASSERT_EQ(StepTag(), "build");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
+    Script("tap WorldLabels/Factory1/lockState/buyButton\nrun 0.5");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "shown");
+    EXPECT_EQ(Script("text TutorialScreen/pointers/clearWay/aim"),
+              "RegionController/Interface/BuyFactoryModal/closeButton");
+    Script("tap BuyFactoryModal/closeButton\nrun 0.5");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
 }
 
 /// The player cannot tap what is out of view: a pointer's button on the map is brought back into it, unless the

@@ -24,6 +24,18 @@ run 115 0.25)");
     EXPECT_EQ(Find("GyroComponent").Get<GyroComponent>().gyroState, GyroState::Wait);
 }
 
+/// A call brings the hidden gyrocopter out in the next pass, in its first cooldown and between visits alike, and
+/// asks only once.
+TEST_F(VisitorsTest, ACalledGyrocopterComesAtOnceWhateverItsCooldown) {
+    for (const char* wait : {"run 1", "run 200 0.25\nexpect count GyroComponent+LockComponent == 1"}) {
+        Script(std::string(wait) + "\nexpect count GyroComponent+LockComponent == 1");
+        Script("set GyroComponent GyroCalledState {}\nrun 0.1");
+        EXPECT_EQ(Script("count GyroComponent+LockComponent"), "0") << wait;
+        EXPECT_EQ(Script("count GyroComponent+GyroCalledState"), "0") << wait;
+        Script("set GyroComponent ActivateEvent {}\nrun 40 0.25");
+    }
+}
+
 TEST_F(VisitorsTest, CarsThatFindNoSlotAreReused) {
     Script("run 630 0.25");
     const SceneObject& cars = *GetEngine().scene.Root().Find("Visitors/Collectors");

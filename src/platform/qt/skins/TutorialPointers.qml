@@ -5,7 +5,8 @@ import "kit"
 // last is shown: the pointers stand in the order in which a player comes to their controls. They take no taps: those
 // go to the controls beneath. The root's text is the path of the task box, whose words no arrow may cover: an arrow
 // takes the first side of its control where it stays on the screen and off the box. A control on the map beyond the
-// screen has its arrow at the edge, turned towards it, while no other pointer is found.
+// screen has a mark of its own at the edge, turned towards it, while no other pointer is found: a dim round badge with
+// chevrons, which no one takes for the arrow at a control, kept off the buttons at the sides.
 Group {
     id: root
 
@@ -122,8 +123,8 @@ Group {
             }
         }
 
-        // At the edge of the map's view, within the bars, the buttons at the sides and below the task box, on the
-        // line from the middle of the screen to the control.
+        // At the edge of the map's view, within the bars, below the task box and clear of the columns of buttons at
+        // the sides, on the line from the middle of the screen to the control.
         Item {
             id: hint
 
@@ -131,8 +132,8 @@ Group {
             readonly property point to: pointer.beyond ? pointer.away : from
             readonly property real dx: to.x - from.x
             readonly property real dy: to.y - from.y
-            readonly property real inset: pointer.size / 2 + 8
-            readonly property real side: 74 + inset
+            readonly property real inset: hint.width / 2 + 8
+            readonly property real side: 74 + 12 + inset
             readonly property real ceiling: Math.max(Theme.topBar, pointer.panel.y + pointer.panel.height)
             readonly property real share: {
                 let most = 1
@@ -144,8 +145,8 @@ Group {
             }
 
             visible: pointer.beyond && root.lead === pointer.child
-            width: pointer.size
-            height: pointer.size
+            width: 58
+            height: 58
             x: from.x + dx * share - width / 2
             y: from.y + dy * share - height / 2
             // The picture points down.
@@ -154,13 +155,13 @@ Group {
             Icon {
                 width: parent.width
                 height: parent.height
-                icon: "tutorial/pointer"
+                icon: "tutorial/beyond"
 
-                SequentialAnimation on y {
+                SequentialAnimation on opacity {
                     running: hint.visible
                     loops: Animation.Infinite
-                    NumberAnimation { from: -pointer.bob; to: 0; duration: 420; easing.type: Easing.InQuad }
-                    NumberAnimation { from: 0; to: -pointer.bob; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: 1; to: 0.7; duration: 700; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0.7; to: 1; duration: 700; easing.type: Easing.InOutSine }
                 }
             }
         }
