@@ -17,6 +17,9 @@ TEST_F(Modifiers, CombineIntoTheCurrentValue) {
         {{{.AdditiveValue = -0.5}, {.AdditionalValue = 20}}, 70},
         {{{.AdditiveValue = -1}}, 100},
         {{{.MultiplicativeValue = 0}}, 0},
+        // No stat counts anything below zero.
+        {{{.AdditionalValue = -150}}, 0},
+        {{{.AdditiveValue = -3}}, 0},
     };
     for (const auto& [modifiers, expected] : cases) {
         std::vector<EntityHandle> bonuses;
