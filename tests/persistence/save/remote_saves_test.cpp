@@ -235,6 +235,26 @@ TEST_F(RemoteSaves, ACloudSaveThatHasLostItsWorldIsNoSave) {
     EXPECT_EQ(Day(), local);
 }
 
+// One that claims more play than anyone could have had won every start of every home that shares the folder, and one
+// whose time is no number kept the cloud from ever being written again.
+TEST_F(RemoteSaves, ACloudCopyWithAPlayingTimeThatCouldNotHaveBeenPlayedIsDamage) {
+    const std::string own = MakeSave(local, 1);
+    SaveSnapshot damaged = FromSaveText(MakeSave(cloud, 9));
+    for (const double playingTime : {922337203685.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(playingTime);
+        PlantSave(own);
+        damaged.playingTime = playingTime;
+        ReplaceFile(CloudFile(), VelmoraExtensions::Serialize(damaged));
+        const CapturedLog log;
+        driver.Start();
+        EXPECT_EQ(Day(), local);
+        EXPECT_THAT(log.Text(), HasSubstr("The cloud copy is damaged"));
+        Script("quit");
+        EXPECT_EQ(VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(CloudFile())).playingTime,
+                  FromSaveText(Store().GetString("save")).playingTime);
+    }
+}
+
 TEST_F(RemoteSaves, TheGameStartsAndSavesWhenNoServiceCanMakeItsFolder) {
     for (const char* folder : {"cloud", "backend", "analytics"}) ReplaceFile(Home() / folder, "in the way");
     driver.Start();
