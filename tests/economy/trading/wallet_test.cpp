@@ -109,11 +109,12 @@ TEST_F(Wallet, NoIncomeTakesABalanceBelowZero) {
 
     const EntityHandle stock = Spawn(CapacityComponent{100, 10});
     Raise(stock, CargoAddedEvent{-5});
+    EXPECT_EQ(stock.Get<CapacityComponent>().amount, 10);
     Raise(stock, CargoRemovedEvent{-5});
     EXPECT_EQ(stock.Get<CapacityComponent>().amount, 10);
 
     const EntityHandle research = Find("ResearchComponent");
-    research.Set(ResearchPointGeneratorSpeedComponent{{.Value = -3}});
+    research.Set(ResearchPointGeneratorSpeedComponent{{.Value = -3, .CurrentValue = -3}});
     driver.Run(30, 0.25);
     EXPECT_GE(research.Get<ResearchPointBankComponent>().researchPoint, 0);
 }
