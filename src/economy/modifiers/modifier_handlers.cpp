@@ -4,6 +4,7 @@
 
 #include "core/catalog.h"
 #include "economy/modifiers/components.h"
+#include "engine/base/amounts.h"
 #include "entities/components.h"
 #include "entities/identifiers.h"
 
@@ -43,7 +44,7 @@ private:
             if (modifier.MultiplicativeValue && Applies(entity, bonus)) factor *= *modifier.MultiplicativeValue;
         }
         // A sum below zero could make a price that pays, or a speed that runs backwards.
-        return std::max(0.0, additional + factor * value);
+        return std::max(0.0, Saturated(additional + factor * value));
     }
 
     EntityFilter<TEvent> eventFilter{this};

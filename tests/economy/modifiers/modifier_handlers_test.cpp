@@ -20,6 +20,8 @@ TEST_F(Modifiers, CombineIntoTheCurrentValue) {
         // No stat counts anything below zero.
         {{{.AdditionalValue = -150}}, 0},
         {{{.AdditiveValue = -3}}, 0},
+        // Nor anything beyond the largest number, which no save could hold.
+        {{{.MultiplicativeValue = 1e200}, {.MultiplicativeValue = 1e200}}, std::numeric_limits<double>::max()},
     };
     for (const auto& [modifiers, expected] : cases) {
         std::vector<EntityHandle> bonuses;
