@@ -1,7 +1,6 @@
 #include "persistence/save/records.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/lifecycle/components.h"
@@ -52,12 +51,12 @@ std::string ToSaveText(const SaveSnapshot& save, TimeSpan utcOffset) {
                                               std::abs(utcOffset.Hours()), std::abs(utcOffset.Minutes())));
 }
 
-// Read member by member, because the field walker passes over what is missing: a text that has lost its world would
-// read as a sound save of an empty one, and be overwritten.
 bool IsPossiblePlayingTime(double seconds) {
     return seconds >= 0 && seconds <= longestPlayingTime;
 }
 
+// Read member by member, because the field walker passes over what is missing: a text that has lost its world would
+// read as a sound save of an empty one, and be overwritten.
 SaveSnapshot FromSaveText(std::string_view text, std::string* damage) {
     const DataSource source{.file = "save", .isSave = true};
     const Json document = ParseJson(text, source.file);
