@@ -145,6 +145,25 @@ TEST_F(RemoteSaves, MoneyThatIsNoNumberInAFlaggedBackendSaveReachesNoOtherCopy) 
     }
 }
 
+// A flagged save is played whatever it claims, but a claim of more play than anyone could have had reaches no other
+// copy: the local one would otherwise win every later start, and go to the backend and the cloud with it.
+TEST_F(RemoteSaves, APlayingTimeThatCouldNotHaveBeenPlayedInAFlaggedBackendSaveReachesNoOtherCopy) {
+    SaveSnapshot claim = FromSaveText(MakeSave(backend, 1));
+    claim.playingTime = 922337203685;
+    PlantSave(MakeSave(local, 9));
+    PutInBackend({{"save", ToSaveText(claim, {})}, {"isMainSave", "true"}});
+    const CapturedLog log;
+    driver.Start();
+    EXPECT_EQ(Day(), backend);
+    EXPECT_THAT(log.Text(), HasSubstr("The save to play is damaged"));
+    driver.Quit();
+    const double inCloud = VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(CloudFile())).playingTime;
+    for (const double playingTime :
+         {FromSaveText(Store().GetString("save")).playingTime, FromSaveText(InBackend("save")).playingTime, inCloud}) {
+        EXPECT_LT(playingTime, 1e6) << "an hour was played";
+    }
+}
+
 TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
     const std::string longer = MakeSave(backend, 9), own = MakeSave(local, 1);
     const struct {
