@@ -68,3 +68,11 @@ EntityIdentity::EntityIdentity(const ComponentList& components) {
 bool EntityIdentity::Matches(const EntityIdentity& other) const {
     return main && main == other.main && std::ranges::is_permutation(identifiers, other.identifiers, Equals);
 }
+
+bool EntityIdentity::MayBePartOf(const EntityIdentity& whole) const {
+    if (main && main != whole.main) return false;
+    return std::ranges::all_of(identifiers, [&whole](const ComponentValue& value) {
+        return std::ranges::any_of(whole.identifiers,
+                                   [&value](const ComponentValue& other) { return Equals(value, other); });
+    });
+}

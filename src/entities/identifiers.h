@@ -36,6 +36,9 @@ public:
     bool HasMainIdentifier() const { return main != nullptr; }
     /// Never true without a main identifier.
     bool Matches(const EntityIdentity& other) const;
+    /// Whether an entity that has lost parts of its identity may be `whole`: whatever of it is left agrees with
+    /// `whole`, that is the same main identifier if it has one and each identifier equal to one of `whole`.
+    bool MayBePartOf(const EntityIdentity& whole) const;
 
 private:
     const ComponentType* main = nullptr;

@@ -94,7 +94,9 @@ TEST_F(GameTest, BrokenDataStopsTheStartWithFilePlaceAndReasonAndTouchesNoSave) 
          "X/ViewComponentWrapper/value/view: there is no object \"Y\""},
         {scene, R"([{"name": "X", "Spline": {"points": [[0, 0, 0]]}}])", "X: a path needs at least two points"},
         {"templates/zz.json", R"({"x": {"children": [{"template": "x"}]}})", "x: the template contains itself"},
-        {"text/zz.json", R"({"x": {"en": "{0}", "ru": "{1}"}})", "x: the translations differ"}};
+        {"text/zz.json", R"({"x": {"en": "{0}", "ru": "{1}"}})", "x: the translations differ"},
+        {"text/zz.json", R"({"x": {"en": "Buy {0}", "ru": "Купить  {0}"}})", "x: the \"ru\" text has two blanks"},
+        {"text/zz.json", R"({"x": {"en": "Buy\u00a0 {0}", "ru": "Купить {0}"}})", "x: the \"en\" text has two blanks"}};
 
     Script("store set save precious");
     const std::filesystem::path storeFile = driver.options.platform.home / "store.sqlite";

@@ -15,6 +15,16 @@ TEST(IdleNumber, RoundsBelowAThousandAndCutsFromThereOn) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(ToIdleNumber(amount), text);
 }
 
+TEST(IdleNumber, ARangeWritesASharedSuffixOnce) {
+    const std::array<std::array<const char*, 3>, 6> cases = {{{"339ee", "678ee", "339–678ee"},
+                                                              {"14.1M", "28.2M", "14.1–28.2M"},
+                                                              {"999K", "1.9M", "999K–1.9M"},
+                                                              {"5", "10", "5–10"},
+                                                              {"30м", "60м", "30–60м"},
+                                                              {"pp", "pp", "pp–pp"}}};
+    for (const auto& [low, high, text] : cases) EXPECT_EQ(AmountRangeText(low, high), text);
+}
+
 using Helpers = EngineTest;
 
 TEST_F(Helpers, AMissingPhraseIsLoggedAndShownAsUnknown) {

@@ -144,6 +144,21 @@ TEST_F(Store, EachDamagedFileIsKeptAsideAndAnEmptyStoreTakesItsPlace) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), damaged[1]);
 }
 
+// A store that is damaged at every start must never fill the disk.
+TEST_F(Store, OnlyTheNewestDamagedFilesAreKeptAndEachContentOnce) {
+    ReplaceFile(file.string() + ".damaged-1", "from an earlier version");
+    for (const char* content : {"one", "two", "two", "three", "four"}) {
+        ReplaceFile(file, content);
+        Write("after", "damage");
+    }
+    const std::vector<std::string> kept = {"two", "three", "four"};
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), index + 1)), kept[index]);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-4"));
+    EXPECT_EQ(SqliteStore(file).Find("after"), "damage");
+}
+
 TEST_F(Store, AFileThatCannotBeReplacedKeepsItsContent) {
     ReplaceFile(file, "old");
     {

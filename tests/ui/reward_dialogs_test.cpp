@@ -48,13 +48,18 @@ TEST_F(RewardDialogs, AKillWhileRewardsAreShownNeverPaysThemAgain) {
 TEST_F(RewardDialogs, APresetReadsAsMinutesUnlessItCanBeValued) {
     AddReward("minutes", "money", R"("AmountComponent": { "value": 30 })");
     AddReward("range", "diamonds", R"("AmountRangeComponent": { "valueMin": 2, "valueMax": 6 })");
+    AddReward("minutesRange", "money", R"("AmountRangeComponent": { "valueMin": 60, "valueMax": 120 })");
     driver.Start();
     Wallet<ProductionComponent>().production = 2000;
     auto& list = GetEngine().scene.CreateObject("List").AddBehaviour<ChildList>();
     AddRewardView(list, Preset("minutes"));
     AddRewardView(list, Preset("minutes"), Find("GlobalComponent"));
     AddRewardView(list, Preset("range"));
-    EXPECT_EQ(Script("text List/0/amount\ntext List/1/amount\ntext List/2/amount"), "30m\n60K\n2-6");
+    AddRewardView(list, Preset("minutesRange"));
+    AddRewardView(list, Preset("minutesRange"), Find("GlobalComponent"));
+    EXPECT_EQ(Script("text List/0/amount\ntext List/1/amount\ntext List/2/amount\ntext List/3/amount\ntext "
+                     "List/4/amount"),
+              "30m\n60K\n2–6\n60–120m\n120–240K");
 }
 
 TEST_F(RewardDialogs, TheOfflineDialogAlternatesBetweenThePurchasesThatAreLeft) {

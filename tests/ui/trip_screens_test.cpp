@@ -72,10 +72,11 @@ TEST_F(TripScreensTest, AManagerShowsWholePercentsAndBlueprintsAsTheyAre) {
 
 TEST_F(TripScreensTest, APaidRedrawWaitsForTheDiamonds) {
     OpenOffers();
+    EXPECT_EQ(Script("text SelectTripScreen/generateButton/costText"), "Other trips free");
     Do("tap SelectTripScreen/generateButton");
     EXPECT_EQ(Script("state SelectTripScreen/generateButton"), "disabled");
     Do("set GlobalComponent DiamondsComponent {\"diamonds\":10}\nset GlobalComponent DiamondsChangedEvent {}");
-    EXPECT_EQ(Script("text SelectTripScreen/generateButton/costText"), "Other trips  <sprite=1> 10");
+    EXPECT_EQ(Script("text SelectTripScreen/generateButton/costText"), "Other trips <sprite=1> 10");
     Do("tap SelectTripScreen/generateButton");
     EXPECT_EQ(Script("get GlobalComponent DiamondsComponent"), "{\"diamonds\":0}");
 }

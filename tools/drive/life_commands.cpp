@@ -21,13 +21,42 @@ void MoveClock(Driver& driver, Arguments& arguments) {
     driver.clock.Advance(TimeSpan::FromSeconds(arguments.Number("SECONDS")));
 }
 
+/// How often `part` stands in `text`, without overlaps.
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+/// `store replace KEY FROM TO` and `store count KEY TEXT` edit and read a save as a careless hand or another release
+/// would have left it, however long it is.
 std::string Store(Driver& driver, Arguments& arguments) {
-    const std::string_view action = arguments.Word("get or set");
-    Require(action == "get" || action == "set", "expected get or set, not \"{}\"", action);
+    const std::string_view action = arguments.Word("get, set, replace or count");
+    Require(action == "get" || action == "set" || action == "replace" || action == "count",
+            "expected get, set, replace or count, not \"{}\"", action);
     const std::string_view key = arguments.Word("KEY");
     IKeyValueStore& store = driver.Platform().store;
     if (action == "get") return store.GetString(key) + "\n";
-    store.SetString(key, std::string(arguments.Rest()));
+    if (action == "set") {
+        store.SetString(key, std::string(arguments.Rest()));
+    } else {
+        const std::string_view from = arguments.Word(action == "count" ? "TEXT" : "FROM");
+        Require(!from.empty(), "expected a text to look for");
+        std::string text = store.GetString(key);
+        if (action == "count") {
+            arguments.RequireEnd();
+            return fmt::format("{}\n", Occurrences(text, from));
+        }
+        const std::string_view to = arguments.Word("TO");
+        arguments.RequireEnd();
+        Require(Occurrences(text, from) > 0, "{} holds no {}", key, from);
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        store.SetString(key, std::move(text));
+    }
     store.Flush();
     return {};
 }

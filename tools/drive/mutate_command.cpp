@@ -1,6 +1,6 @@
 // The line `mutate COUNT WHAT`: starts the game COUNT times on damaged input, each time damaged anew, and checks that
 // it neither crashes nor hangs, and that a damaged save is never lost. WHAT is one of
-//   save   the local save, as the game left it when the line began
+//   save   the local save, as the game left it when the line began; its bytes, or the names in its type table
 //   values the same save, still sound as text, with numbers that the game never makes: below zero, huge, levels
 //          beyond the last, playing times that could not have been played. The game must bring each back into range:
 //          the save that it writes holds only finite numbers and no currency below zero, and the next start finds it
@@ -81,7 +81,40 @@ public:
         return text;
     }
 
+    /// A save whose type table is damaged, or written by a release that renamed or removed types: the bytes stay a
+    /// save, and what it loses is told by the names alone. The identifiers' names matter most.
+    std::string DamageTypes(const std::string& text) {
+        SaveSnapshot save = FromSaveText(text);
+        if (!save.snapshot.types.types || save.snapshot.types.types->empty()) return text;
+        std::vector<std::string>& names = *save.snapshot.types.types;
+        std::vector<std::size_t> identifiers;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByFullName(names[index]);
+            if (entry && entry->type->marks.Has(Marks::IdentifierMainComponent | Marks::IdentifierComponent)) {
+                identifiers.push_back(index);
+            }
+        }
+        const int blows = random.Range(1, 4);
+        for (int blow = 0; blow < blows; ++blow) {
+            const bool identifier = !identifiers.empty() && random.Value() < 0.6;
+            const std::size_t at = identifier ? identifiers[Index(identifiers.size())] : Index(names.size());
+            std::string& name = names[at];
+            switch (random.Range(0, 5)) {
+                case 0: name.clear(); break;
+                case 1: name.insert(name.rfind('.') + 1, "Retired"); break;
+                case 2: std::swap(name, names[Index(names.size())]); break;
+                case 3: name = names[Index(names.size())]; break;
+                default: name[Index(name.size())] = "\0 .{\"\\"[random.Range(0, 6)];
+            }
+        }
+        return ToSaveText(save, {});
+    }
+
 private:
+    std::size_t Index(std::size_t size) {
+        return size == 0 ? 0 : static_cast<std::size_t>(random.Range(0, static_cast<int>(size)));
+    }
+
     std::size_t Place(const std::string& text) {
         return static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size())));
     }
@@ -231,7 +264,9 @@ public:
             file = dataFiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(dataFiles.size())))];
             sound = ReadFile(file);
         }
-        const std::string damaged = what == "values" ? oddValues.Put(sound) : mutator.Damage(sound);
+        const std::string damaged = what == "values"                         ? oddValues.Put(sound)
+                                    : what == "save" && random.Value() < 0.3 ? mutator.DamageTypes(sound)
+                                                                             : mutator.Damage(sound);
         Record(damaged, file);
         ReplaceFile(driver.options.platform.home / "mutated-input", damaged);
         Plant(damaged, file);
@@ -381,6 +416,8 @@ private:
             keptAside += copied ? 1 : 0;
             Require(copied || Store().GetString("save") == damaged || IsSaveText(damaged),
                     "the damaged save is neither kept aside nor left in place");
+            Require(copied || !NamesAnUnknownType(damaged),
+                    "a save whose type table names a type that this version does not have is not kept aside");
         }
         if (what == "cloud") {
             const std::string now = ReadFile(driver.options.platform.home / "cloud" / cloudFile);
@@ -399,6 +436,24 @@ private:
         } catch (const std::exception&) {
             return false;
         }
+    }
+
+    /// Whether a component of the save is of a type whose name this version does not know: a load leaves it out.
+    static bool NamesAnUnknownType(const std::string& text) {
+        SaveSnapshot save;
+        try {
+            save = FromSaveText(text);
+        } catch (const std::exception&) {
+            return false;
+        }
+        const std::vector<std::string>& names = save.snapshot.types.types.value_or(std::vector<std::string>());
+        for (const SaveEntity& entity : save.snapshot.world.entities) {
+            for (const SaveComponent& component : entity.components) {
+                const bool inTable = component.typeIndex >= 0 && component.typeIndex < std::ssize(names);
+                if (inTable && !ComponentTypeRegistry::FindByFullName(names[component.typeIndex])) return true;
+            }
+        }
+        return false;
     }
 
     /// Such a copy is read, and written over even when its playing time is not possible: it is not played then.

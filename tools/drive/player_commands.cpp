@@ -108,8 +108,8 @@ std::string Targets(Driver& driver, Arguments& /*arguments*/) {
     const Hands hands(driver);
     std::vector<std::string> lines;
     for (const TouchTarget& target : driver.window->Targets()) {
-        lines.push_back(fmt::format("{} {}x{} at {},{}\n", hands.PathOf(*target.object), target.width, target.height,
-                                    target.x, target.y));
+        lines.push_back(fmt::format("{} {}x{} at {},{}{}\n", hands.PathOf(*target.object), target.width, target.height,
+                                    target.x, target.y, target.inPart ? " in part" : ""));
     }
     std::ranges::sort(lines);
     std::string output;

@@ -17,6 +17,8 @@ enum class PointerAction { Down, Move, Up };
 struct TouchTarget {
     const SceneObject* object;
     int x, y, width, height;
+    /// Cut by an edge that panning or scrolling moves it from under: the rest of it is there to be brought into view.
+    bool inPart;
 };
 
 /// The real window, as the driver uses it. Points are in design pixels.
@@ -36,7 +38,7 @@ public:
     virtual void Pointer(PointerAction action, Vector2 point) = 0;
     virtual void Wheel(Vector2 point, float steps) = 0;
     virtual void PressBack() = 0;
-    /// Every button that a tap would reach now, with its whole hit area.
+    /// Every button that a tap on the window would reach now, with the part of its hit area that it reaches.
     virtual std::vector<TouchTarget> Targets() = 0;
     virtual void Shot(const std::filesystem::path& file) = 0;
 };

@@ -118,12 +118,12 @@ public:
     std::vector<TouchTarget> Targets() override {
         Refresh();
         std::vector<TouchTarget> targets;
-        for (const auto& [object, area] : window.Skins().Targets()) {
+        for (const auto& [object, area, inPart] : window.Skins().Targets()) {
             // By their edges, so that neighbours that meet do not overlap by rounding.
             constexpr qreal noise = 0.01;
             const int left = qRound(area.left() + noise), top = qRound(area.top() + noise);
             targets.push_back(
-                {object, left, top, qRound(area.right() - noise) - left, qRound(area.bottom() - noise) - top});
+                {object, left, top, qRound(area.right() - noise) - left, qRound(area.bottom() - noise) - top, inPart});
         }
         return targets;
     }

@@ -53,7 +53,15 @@ void LocalSave::Collect() {
 
 void LocalSave::KeepDamagedCopy(std::string_view reason) {
     if (!uncopied) uncopied = Read();
-    Log::Error("[SAVE] The save is damaged: {}. Its text is kept under \"{}\"", reason, KeyForCopy(*uncopied));
+    Log::Error("[SAVE] The save is damaged: {}. Its text is kept under \"{}\"", reason,
+               KeyForCopy(PlaceForCopy(*uncopied).number));
+    Commit(std::nullopt);
+}
+
+void LocalSave::KeepCopyOfWhatIsLeftOut(std::string_view reason) {
+    if (!uncopied) uncopied = Read();
+    Log::Warning("[SAVE] This version leaves out part of the save: {}. Its text is kept under \"{}\"", reason,
+                 KeyForCopy(PlaceForCopy(*uncopied).number));
     Commit(std::nullopt);
 }
 
@@ -83,7 +91,14 @@ std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> new
     const bool saves = newSave.has_value();
     Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied};
     try {
-        if (uncopied) store->SetString(KeyForCopy(*uncopied), *uncopied);
+        if (uncopied) {
+            const CopyPlace place = PlaceForCopy(*uncopied);
+            MakeRoomForCopy(place, [this](int from, int to) {
+                if (to != 0) store->SetString(KeyForCopy(to), store->GetString(KeyForCopy(from)));
+                store->DeleteKey(KeyForCopy(from));
+            });
+            if (!place.held) store->SetString(KeyForCopy(place.number), *uncopied);
+        }
         if (newSave) {
             store->SetString(SaveKey(), std::move(*newSave));
             for (const Attachment& attachment : flight.attachments) store->SetString(attachment.key, attachment.text);
@@ -136,9 +151,13 @@ void LocalSave::Report(const std::exception* failure) {
 }
 
 /// A text that has a copy already keeps its key, so starting again and again on one damaged save adds nothing.
-std::string LocalSave::KeyForCopy(const std::string& text) const {
-    for (int number = 1;; ++number) {
-        std::string key = fmt::format("{}.damaged-{}", SaveKey(), number);
-        if (const auto held = store->Find(key); !held || *held == text) return key;
-    }
+CopyPlace LocalSave::PlaceForCopy(const std::string& text) const {
+    return PlaceCopy([this, &text](int number) {
+        const auto held = store->Find(KeyForCopy(number));
+        return !held ? HeldCopy::None : *held == text ? HeldCopy::Same : HeldCopy::Other;
+    });
+}
+
+std::string LocalSave::KeyForCopy(int number) {
+    return fmt::format("{}.damaged-{}", SaveKey(), number);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/kept_copies.h"
 #include "engine/services/key_value_store.h"
 
 class BackgroundRunner;
@@ -49,8 +50,12 @@ public:
     /// Goes into the same flush as the next save that is written successfully.
     void Attach(Attachment attachment) { attachments.push_back(std::move(attachment)); }
 
-    /// Copies the stored text to the first free one of the keys "<save key>.damaged-1", "-2" and so on.
+    /// Copies the stored text to the key "<save key>.damaged-N", unless one of those holds it already. Only the
+    /// newest few are kept, N from 1 up, oldest first.
     void KeepDamagedCopy(std::string_view reason);
+    /// Copies it in the same way when the save is sound, but this version leaves part of it out, so that whatever a
+    /// release takes away from a save can still be had back.
+    void KeepCopyOfWhatIsLeftOut(std::string_view reason);
 
 private:
     /// A write of the save under way.
@@ -72,7 +77,9 @@ private:
     bool Commit(std::optional<std::string> newSave);
     /// Null `failure`: the write succeeded.
     void Report(const std::exception* failure);
-    std::string KeyForCopy(const std::string& text) const;
+    /// Where the copy of `text` goes, and whether it is there already.
+    CopyPlace PlaceForCopy(const std::string& text) const;
+    static std::string KeyForCopy(int number);
 
     Engine* engine = nullptr;
     RegionController* region = nullptr;

@@ -1,5 +1,6 @@
 #include "core/helpers/idle_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 
@@ -49,6 +50,17 @@ std::string VelmoraExtensions::NumberToStringKKK(std::int64_t value) {
         if (value > divisor) return Format("{0}.{1}", value / divisor, value % divisor * 10 / divisor) + tier.suffix;
     }
     return std::to_string(value);
+}
+
+std::string AmountRangeText(std::string_view low, std::string_view high) {
+    const auto suffix = [](std::string_view text) {
+        const auto lastDigit = std::find_if(text.rbegin(), text.rend(), [](char c) { return c >= '0' && c <= '9'; });
+        return text.substr(text.size() - static_cast<std::size_t>(lastDigit - text.rbegin()));
+    };
+    const std::string_view shared = suffix(low);
+    // Only where a number stays in front of it.
+    if (!shared.empty() && shared.size() < low.size() && shared == suffix(high)) low.remove_suffix(shared.size());
+    return std::string(low) + "\u2013" + std::string(high);
 }
 
 std::string SinglePrecision::ToIdleNumber(float amount) {

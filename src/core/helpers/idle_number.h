@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline namespace VelmoraExtensions {
 
@@ -12,6 +13,10 @@ std::string ToIdleNumber(double amount);
 std::string NumberToStringKKK(std::int64_t value);
 
 }  // namespace VelmoraExtensions
+
+/// Two short amounts as a range, "2.2–4.4B" or "999K–1.9M": a suffix that both ends share is written once, at the end,
+/// so that the range takes little more room than one amount.
+std::string AmountRangeText(std::string_view low, std::string_view high);
 
 /// Not an overload of the other, so that a float never gets this form by accident.
 namespace SinglePrecision {

@@ -19,6 +19,22 @@ std::set<char> Placeholders(std::string_view text) {
     return indexes;
 }
 
+// The room between a caption and what fills its placeholder, an icon or a word, is one blank; more is the skin's to
+// give, since the same phrase may take either.
+bool HasTwoBlanksInARow(std::string_view text) {
+    constexpr std::string_view noBreak = "\u00a0";
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t blank = text[at] == ' ' ? 1 : text.substr(at).starts_with(noBreak) ? noBreak.size() : 0;
+        if (blank == 0) {
+            ++at;
+            continue;
+        }
+        at += blank;
+        if (at < text.size() && (text[at] == ' ' || text.substr(at).starts_with(noBreak))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Phrases::Load(std::string_view file, std::string_view json) {
@@ -35,6 +51,9 @@ void Phrases::Load(std::string_view file, std::string_view json) {
             entry->second[index] = text->get<std::string>();
             if (Placeholders(entry->second[index]) != Placeholders(entry->second[0])) {
                 throw DataError(file, key, "the translations differ in their placeholders");
+            }
+            if (HasTwoBlanksInARow(entry->second[index])) {
+                throw DataError(file, key, fmt::format("the \"{}\" text has two blanks in a row", languages[index]));
             }
         }
         if (translations.size() != languages.size()) throw DataError(file, key, "unknown language");

@@ -85,6 +85,16 @@ struct LoadedEntity {
     /// damaged, or read as a second of a type. The systems rely on what an entity of each kind always has, so such an
     /// entity may only complete one that the presets made, never stand on its own.
     std::string loss;
+    /// How many of its components were left out whatever their type was: one whose name this version does not have,
+    /// whose name is damaged, or whose index is. Any of them may have been what identified the entity.
+    int unknownParts = 0;
+    /// The types of those left out for a damaged text.
+    std::vector<const ComponentType*> lostTypes;
+
+    bool LostAny() const { return unknownParts > 0 || !lostTypes.empty(); }
+    bool Holds(const ComponentType& type) const {
+        return std::ranges::any_of(components, [&type](const ComponentValue& value) { return &value.Type() == &type; });
+    }
 };
 
 class SaveReader {
@@ -101,6 +111,7 @@ public:
             if (component.typeIndex < 0 || component.typeIndex >= std::ssize(types)) {
                 NoteDamage(fmt::format("there is no type {}", component.typeIndex));
                 loaded.loss = "a component of an unknown type";
+                ++loaded.unknownParts;
                 continue;
             }
             const ComponentTypeEntry* entry = types[component.typeIndex];
@@ -110,9 +121,12 @@ public:
                 // A name that no type could have is damage, and the part that it stood for is lost.
                 if (IsTypeName(name)) {
                     if (retired.insert(name).second) Log::Warning("[SAVE] There is no type {}: it is left out", name);
+                    NoteLeftOut(fmt::format("there is no type {}", name));
                 } else {
-                    loaded.loss = fmt::format("a component of the unknown type {}", name);
+                    NoteDamage(fmt::format("the type name \"{}\" is damaged", name));
+                    loaded.loss = fmt::format("a component of the unknown type \"{}\"", name);
                 }
+                ++loaded.unknownParts;
                 continue;
             }
             // A damaged index may name a type that the entity holds already, or one without a value, which is saved
@@ -121,6 +135,7 @@ public:
             if (std::ranges::any_of(loaded.components, isOfType) || (entry->type->IsTag() && HoldsFields(component))) {
                 NoteDamage(fmt::format("an entity has a component that reads as its {}", entry->Name()));
                 loaded.loss = fmt::format("a component that reads as its {}", entry->Name());
+                ++loaded.unknownParts;
                 continue;
             }
             if (ComponentValue value = ReadValue(*entry, component.value)) {
@@ -129,6 +144,7 @@ public:
                 return {};  // The rest would pass for another entity, or stay in the world as a nameless twin.
             } else {
                 loaded.loss = fmt::format("its {}", entry->Name());
+                loaded.lostTypes.push_back(entry->type);
             }
         }
         // No entity is two things at once; such a one would be merged into whichever its last main identifier names.
@@ -147,6 +163,13 @@ public:
 
     void NoteDamage(std::string reason) {
         if (damage.empty()) damage = std::move(reason);
+    }
+
+    /// What was first left out of a save that is not damaged; empty when everything was restored.
+    const std::string& LeftOut() const { return leftOut; }
+
+    void NoteLeftOut(std::string reason) {
+        if (leftOut.empty()) leftOut = std::move(reason);
     }
 
 private:
@@ -201,6 +224,7 @@ private:
     /// The names of types that this version no longer has, each logged once.
     std::set<std::string, std::less<>> retired;
     std::string damage;
+    std::string leftOut;
 };
 
 /// Runs before the features' own load systems, which relink what a save does not hold.
@@ -214,28 +238,117 @@ public:
 
         // Only these can be matched: two pending rewards may well look alike, and must stay two.
         std::vector<Candidate> existing;
-        for (const EntityHandle entity : World().Entities()) existing.push_back({entity, EntityIdentity(entity)});
+        for (const EntityHandle entity : World().Entities()) existing.push_back(Candidate::Of(entity));
 
         SaveReader reader(save.types, engine->assets);
+        std::vector<LoadedEntity> loaded;
+        loaded.reserve(save.world.entities.size());
+        for (const SaveEntity& saved : save.world.entities) loaded.push_back(reader.Read(saved));
+        // An entity that lost a part of its identity may still be the one that the presets made, but never one that
+        // the save holds whole as well.
+        std::vector<Candidate*> matches;
+        for (const LoadedEntity& entity : loaded) {
+            const EntityIdentity identity(entity.components);
+            const auto match = std::ranges::find_if(
+                existing, [&](const Candidate& other) { return identity.Matches(other.identity); });
+            matches.push_back(match != existing.end() ? &*match : nullptr);
+            if (match != existing.end()) match->claimed = true;
+        }
         std::vector<std::string> valueFaults;
-        for (const SaveEntity& saved : save.world.entities) Restore(reader.Read(saved), existing, reader, valueFaults);
+        for (std::size_t index = 0; index < loaded.size(); ++index) {
+            Restore(loaded[index], matches[index], existing, reader, valueFaults);
+        }
         for (const std::string& fault : valueFaults) ReportDataFault(*engine, "[SAVE] " + fault);
         if (!valueFaults.empty()) reader.NoteDamage(valueFaults.front());
-        if (!reader.Damage().empty()) LocalSave::Of(*engine).KeepDamagedCopy(reader.Damage());
+        if (!reader.Damage().empty()) {
+            LocalSave::Of(*engine).KeepDamagedCopy(reader.Damage());
+        } else if (!reader.LeftOut().empty()) {
+            LocalSave::Of(*engine).KeepCopyOfWhatIsLeftOut(reader.LeftOut());
+        }
     }
 
 private:
     struct Candidate {
         EntityHandle entity;
         EntityIdentity identity;
+        /// The types of its components that a save of it would hold, but for those that a load may remove.
+        std::vector<const ComponentType*> savedTypes;
+        bool savable = true;
+        /// A saved entity with the whole of its identity is restored into it.
+        bool claimed = false;
+
+        static Candidate Of(EntityHandle entity) {
+            Candidate candidate{entity, EntityIdentity(entity), {}};
+            for (const ComponentType* type : entity.ComponentTypes()) {
+                if (type == &componentType<UnSavableEntityComponent>) candidate.savable = false;
+                const Marks left = Marks::UnSavableComponent | Marks::EventComponent | Marks::RemoveInLoading;
+                if (!type->marks.Has(left)) candidate.savedTypes.push_back(type);
+            }
+            return candidate;
+        }
     };
 
-    void Restore(const LoadedEntity& loaded, const std::vector<Candidate>& existing, SaveReader& reader,
-                 std::vector<std::string>& valueFaults) const {
+    /// Whether `loaded`, which lost parts, may have been `whole` when it was saved: all that is left of its identity
+    /// agrees, and each part that `whole` would have saved is there or among those lost.
+    static bool MayBe(const LoadedEntity& loaded, const EntityIdentity& identity, const Candidate& whole) {
+        if (!whole.savable || !whole.identity.HasMainIdentifier() || !identity.MayBePartOf(whole.identity)) {
+            return false;
+        }
+        int unexplained = 0;
+        for (const ComponentType* type : whole.savedTypes) {
+            if (!loaded.Holds(*type) && std::ranges::find(loaded.lostTypes, type) == loaded.lostTypes.end()) {
+                ++unexplained;
+            }
+        }
+        return unexplained <= loaded.unknownParts;
+    }
+
+    /// The one entity of the presets that `loaded`, which lost parts, can only have been. Null when it may be none of
+    /// them; and null, with the reason in `why`, when it may be several, or only one that the save holds whole.
+    static Candidate* OnlyPlace(const LoadedEntity& loaded, std::vector<Candidate>& existing, std::string& why) {
         const EntityIdentity identity(loaded.components);
-        const auto match =
-            std::ranges::find_if(existing, [&](const Candidate& other) { return identity.Matches(other.identity); });
-        EntityHandle entity = match != existing.end() ? match->entity : EntityHandle::Null;
+        Candidate* free = nullptr;
+        int fits = 0;
+        int freeFits = 0;
+        for (Candidate& candidate : existing) {
+            if (!MayBe(loaded, identity, candidate)) continue;
+            ++fits;
+            if (candidate.claimed) continue;
+            ++freeFits;
+            free = &candidate;
+        }
+        if (freeFits == 1) return free;
+        const auto main = std::ranges::find_if(loaded.components, [](const ComponentValue& value) {
+            return value.Type().marks.Has(Marks::IdentifierMainComponent);
+        });
+        const std::string kind = main != loaded.components.end() ? fmt::format("A saved {}", main->Type().name)
+                                                                 : std::string("A saved entity");
+        const std::string lost =
+            loaded.loss.empty() ? std::string("a component of a type that this version does not have") : loaded.loss;
+        if (freeFits > 1) {
+            why = fmt::format("{} that lost {} may be any of {} entities, and is left out", kind, lost, freeFits);
+        } else if (fits > 0) {
+            why =
+                fmt::format("{} that lost {} is left out: the entity that it may be is in the save whole", kind, lost);
+        }
+        return nullptr;
+    }
+
+    void Restore(const LoadedEntity& loaded, Candidate* match, std::vector<Candidate>& existing, SaveReader& reader,
+                 std::vector<std::string>& valueFaults) const {
+        if (!match && loaded.LostAny()) {
+            std::string why;
+            match = OnlyPlace(loaded, existing, why);
+            if (match) {
+                match->claimed = true;
+            } else if (!why.empty()) {
+                // Made anew, it would stand beside that entity as its twin, or without a part that its kind has.
+                if (logged.insert(why).second) Log::Warning("[SAVE] {}", why);
+                reader.NoteLeftOut(why);
+                return;
+            }
+        }
+        EntityHandle entity = match ? match->entity : EntityHandle::Null;
         if (entity.IsNull() && !loaded.loss.empty()) {
             reader.NoteDamage(fmt::format("an entity that lost {} is left out", loaded.loss));
             return;
@@ -249,7 +362,7 @@ private:
             if (entity.IsNull()) entity = World().CreateEntity();
             AddComponent(entity, InRange(entity, value, valueFaults));
         }
-        if (match != existing.end()) RemoveWhatTheSaveLacks(entity, loaded);
+        if (match) RemoveWhatTheSaveLacks(entity, loaded);
     }
 
     /// The value with each number that the game could not have made replaced by what the presets gave the entity.
@@ -266,13 +379,14 @@ private:
         for (const ComponentValue& own : GetComponents(entity)) {
             const ComponentType& type = own.Type();
             if (!type.marks.Has(Marks::RemoveInLoading) || type.marks.Has(Marks::EventComponent)) continue;
-            const auto isOfType = [&type](const ComponentValue& value) { return &value.Type() == &type; };
-            if (std::ranges::none_of(loaded.components, isOfType)) UnsetComponent(entity, own);
+            if (!loaded.Holds(type)) UnsetComponent(entity, own);
         }
     }
 
     EntityFilter<SaveDataComponent> saves{this};
     Injected<Engine> engine{this};
+    /// Each reason for leaving an entity out, logged once.
+    mutable std::set<std::string, std::less<>> logged;
 };
 
 /// Without the source the game would start anew every time, and save over the player's progress.

@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
+#include <fstream>
 #include <utility>
 
+#include "engine/base/kept_copies.h"
 #include "engine/base/log.h"
 
 namespace fs = std::filesystem;
@@ -143,15 +147,60 @@ void SqliteStore::Remake(const Changes& changes) {
     Commit(everything, true);
 }
 
-void SqliteStore::MoveAside() const {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+namespace {
+
+/// Two absent files are the same.
+bool SameBytes(const fs::path& one, const fs::path& other) {
+    std::error_code error;
+    const bool oneExists = fs::exists(one, error);
+    if (oneExists != fs::exists(other, error)) return false;
+    if (!oneExists) return true;
+    if (fs::file_size(one, error) != fs::file_size(other, error) || error) return false;
+    std::ifstream first(one, std::ios::binary);
+    std::ifstream second(other, std::ios::binary);
+    std::array<char, 1 << 16> a{};
+    std::array<char, 1 << 16> b{};
+    while (first && second) {
+        first.read(a.data(), a.size());
+        second.read(b.data(), b.size());
+        if (first.gcount() != second.gcount() || !std::equal(a.begin(), a.begin() + first.gcount(), b.begin())) {
+            return false;
+        }
     }
-    fs::rename(file, aside);
-    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal))
-        fs::rename(journal, aside + "-journal");
-    Log::Warning("[SAVE] The damaged store is kept as {}", aside);
+    return first.eof() && second.eof();
+}
+
+}  // namespace
+
+void SqliteStore::MoveAside() const {
+    const auto aside = [this](int number) { return fs::path(fmt::format("{}.damaged-{}", file.string(), number)); };
+    const auto journal = [](const fs::path& path) { return fs::path(path.string() + "-journal"); };
+    const CopyPlace place = PlaceCopy([&](int number) {
+        if (!fs::exists(aside(number))) return HeldCopy::None;
+        const bool same = SameBytes(file, aside(number)) && SameBytes(journal(file), journal(aside(number)));
+        return same ? HeldCopy::Same : HeldCopy::Other;
+    });
+    if (place.held) {
+        // A store damaged in the same way again: its copy is there already.
+        fs::remove(file);
+        fs::remove(journal(file));
+        Log::Warning("[SAVE] The damaged store is kept as {} already", aside(place.number).string());
+        return;
+    }
+    MakeRoomForCopy(place, [&](int from, int to) {
+        std::error_code ignored;
+        if (to == 0) {
+            fs::remove(aside(from));
+            fs::remove(journal(aside(from)), ignored);
+            return;
+        }
+        fs::rename(aside(from), aside(to));
+        fs::remove(journal(aside(to)), ignored);
+        if (fs::exists(journal(aside(from)))) fs::rename(journal(aside(from)), journal(aside(to)));
+    });
+    fs::rename(file, aside(place.number));
+    if (fs::exists(journal(file))) fs::rename(journal(file), journal(aside(place.number)));
+    Log::Warning("[SAVE] The damaged store is kept as {}", aside(place.number).string());
 }
 
 std::optional<std::string> SqliteStore::Find(std::string_view key) const {

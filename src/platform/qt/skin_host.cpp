@@ -176,38 +176,38 @@ QRectF Uncovered(QRectF hit, const ControlItem& item, const QQuickItem& stage) {
 
 }  // namespace
 
-std::vector<std::pair<const SceneObject*, QRectF>> SkinHost::Targets() const {
-    std::vector<std::pair<const SceneObject*, QRectF>> targets;
+std::vector<SkinHost::Target> SkinHost::Targets() const {
+    std::vector<Target> targets;
+    const QRectF window = stage.mapRectToScene(stage.boundingRect());
     for (const ControlItem* item : items) {
         const SceneObject* object = item ? item->Target() : nullptr;
         const auto* button = object ? object->GetBehaviour<Button>() : nullptr;
         if (!button || !button->IsInteractable() || !IsVisible(*object) || FindPressable(*object) != item) continue;
-        if (!item->IsLive()) continue;
+        if (!item->IsLive() || !IsDrawn(*item)) continue;
         const QQuickItem* touch = item->findChild<QQuickItem*>("touch", Qt::FindDirectChildrenOnly);
         const QQuickItem& area = touch ? *touch : *item;
-        QRectF hit = area.mapRectToScene(area.boundingRect());
-        // What is drawn of it: its pieces other than the touch area, which may reach further.
-        QRectF drawn;
-        for (const QQuickItem* piece : item->childItems()) {
-            if (piece != touch && piece->isVisible()) drawn |= piece->mapRectToScene(piece->boundingRect());
-        }
-        if (drawn.isEmpty()) drawn = item->mapRectToScene(item->boundingRect());
-        // A list cuts a hit area at its ends. A row that it shows only in part is whole once it is scrolled to.
-        bool scrolledAway = false;
+        const QRectF whole = area.mapRectToScene(area.boundingRect());
+        // A label on the map goes on under every edge, since the map pans; a row of a list only under the ends of
+        // the list's view, since it scrolls, and not past the ends of the list itself.
+        const Canvas* canvas = object->GetBehaviourInParents<Canvas>();
+        const bool onMap = canvas && canvas->worldSpace;
+        bool scrolled = false;
+        QRectF hit = whole & window;
         for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
             if (!above->clip()) continue;
-            const QRectF view = above->mapRectToScene(above->boundingRect());
-            if (const auto* content = above->property("contentItem").value<QQuickItem*>();
-                content && above->inherits("QQuickFlickable")) {
-                hit &= content->mapRectToScene(content->boundingRect());
-                scrolledAway = scrolledAway || !view.contains(hit);
-            }
-            hit &= view;
+            const auto* content = above->property("contentItem").value<QQuickItem*>();
+            const bool list = content && above->inherits("QQuickFlickable");
+            if (list) hit &= content->mapRectToScene(content->boundingRect());
+            const QRectF inside = hit;
+            hit &= above->mapRectToScene(above->boundingRect());
+            scrolled = scrolled || (list && hit != inside);
         }
-        // A button that a screen in front hides in part is whole once that is closed or the map is moved.
-        if (scrolledAway || hit.isEmpty() || Uncovered(drawn, *item, stage) != drawn) continue;
-        const QQuickItem* top = PressableAt(stage, stage.mapFromScene(hit.center()), stage);
-        if (top && (top == item || item->isAncestorOf(top))) targets.emplace_back(object, Uncovered(hit, *item, stage));
+        if (hit.isEmpty()) continue;
+        // What a tap reaches of it; whatever of another skin stands in front is cut away.
+        const QRectF reached = Uncovered(hit, *item, stage);
+        const QQuickItem* top = PressableAt(stage, stage.mapFromScene(reached.center()), stage);
+        if (!top || (top != item && !item->isAncestorOf(top))) continue;
+        targets.push_back({object, reached, (onMap && reached != whole) || scrolled});
     }
     return targets;
 }

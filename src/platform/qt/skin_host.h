@@ -50,9 +50,18 @@ public:
 
     /// The shown item through which the player presses that object's button, or null.
     ControlItem* FindPressable(const SceneObject& object) const;
-    /// Each button that a tap would reach now (shown, interactable, its middle uncovered), with its hit area in window
-    /// pixels: that of the item's child named "touch", or else its own, cut by whatever clips it.
-    std::vector<std::pair<const SceneObject*, QRectF>> Targets() const;
+    /// A button as a tap finds it: the part of its hit area, in window pixels, that a tap reaches.
+    struct Target {
+        const SceneObject* object;
+        QRectF area;
+        /// Whether the area is cut where the button goes on under an edge that moves: it is a label on the map, or a
+        /// row of a list, and panning or scrolling shows the rest.
+        bool inPart;
+    };
+    /// Each button that a tap anywhere in the window would reach now (shown, interactable): the hit area of the item's
+    /// child named "touch", or else its own, cut by the window, by whatever clips it and by what another skin lays
+    /// over it. Neighbours of one skin cut nothing of each other, so that their overlap is seen.
+    std::vector<Target> Targets() const;
     /// Everything that has gone wrong so far, with the visible controls that no skin shows.
     std::set<std::string> Problems() const;
 

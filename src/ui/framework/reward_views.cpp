@@ -43,9 +43,9 @@ std::string AmountText(const auto& reward, EntityHandle global) {
     if (const auto* range = Find<AmountRangeComponent>(reward)) {
         const auto* type = Find<RewardTypeComponent>(reward);
         if (type && type->rewardType == RewardType::SoftCurrency && !IsValued(reward)) {
-            return Format("{0}-{1}", MinutesText(range->valueMin, global), MinutesText(range->valueMax, global));
+            return AmountRangeText(MinutesText(range->valueMin, global), MinutesText(range->valueMax, global));
         }
-        return Format("{0}-{1}", range->valueMin, range->valueMax);
+        return AmountRangeText(ToIdleNumber(range->valueMin), ToIdleNumber(range->valueMax));
     }
     return {};
 }

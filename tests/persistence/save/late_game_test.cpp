@@ -14,6 +14,15 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text.replace(text.find(from), from.size(), to);
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 1) {
+        end = text.find(separator, begin);
+        parts.push_back(text.substr(begin, end == std::string::npos ? end : end - begin));
+    }
+    return parts;
+}
+
 void CollectLeaves(Json& json, std::vector<Json*>& leaves) {
     if (!json.is_structured()) return leaves.push_back(&json);
     for (Json& child : json) CollectLeaves(child, leaves);
@@ -115,16 +124,78 @@ TEST_F(LateSave, AComponentOfATypeThatIsGoneIsLeftOutAndTheRestRestored) {
     const std::string census = "count BuildedState+CellPositionComponent\ncount BuildingBuffRefEntityComponent";
     const std::string before = Script(census);
     ASSERT_EQ(before, "24\n24");
-    const std::string text = QuitAndReadSave();
+    const std::string text = Replaced(QuitAndReadSave(), "Components.BuffedState", "Components.RetiredBuffState");
     const CapturedLog log;
-    ExpectToSurvive(Replaced(text, "Components.BuffedState", "Components.RetiredBuffState"));
+    ExpectToSurvive(text);
     driver.Start();
     EXPECT_EQ(Script(census), before);
-    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    EXPECT_EQ(Store().GetString("save.damaged-1"), text) << "kept aside, so that a release gone wrong can be undone";
+    EXPECT_FALSE(Store().HasKey("save.damaged-2")) << "kept once, and not again at the starts after";
     const std::string logged = log.Text();
     const std::string line = "There is no type Components.RetiredBuffState";
     EXPECT_THAT(logged, testing::HasSubstr(line));
     EXPECT_EQ(logged.find(line), logged.rfind(line)) << "logged once for all 24 buildings";
+}
+
+// A release that retires a type by which entities are told apart: what is left of each saved entity is restored into
+// the one entity of the presets that it can only be, and otherwise left out. It never stands beside one as its twin
+// (a second global entity took the saved money), nor without a part that its kind has (a building's entry in the
+// builder without its tag stopped the game).
+TEST_F(LateSave, AnEntityThatLostWhatIdentifiedItIsRestoredWhereItCanOnlyBeOrLeftOut) {
+    const std::string sound = QuitAndReadSave();
+    std::string census;
+    const SaveSnapshot save = FromSaveText(sound);
+    for (const std::string& name : *save.snapshot.types.types) {
+        const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByFullName(name);
+        if (entry->type->marks.Has(Marks::IdentifierMainComponent)) census += fmt::format("count {}\n", entry->Name());
+    }
+    census += "count *";
+    driver.Start();
+    const auto counts = [&] {
+        std::vector<int> numbers;
+        for (const std::string& line : Split(Script(census), '\n')) numbers.push_back(std::stoi(line));
+        numbers.back() -= std::stoi(Script("count UnSavableEntityComponent"));
+        return numbers;
+    };
+    const std::vector<int> before = counts();
+    const struct {
+        const char* type;
+        /// Prints what is restored in full.
+        std::string kept;
+    } cases[] = {
+        {"GlobalComponent", "get GlobalComponent MoneyComponent\nget MoneyComponent DiamondsComponent"},
+        {"TradingCityComponent", "get TradingCityTypeIdentifierComponent+FactoryBoughtState LevelComponent"},
+        {"FactoryComponent", "get FactoryComponent LevelComponent"},
+        {"BuildingTagComponent", ""},
+        {"CellPositionComponent", ""},
+        {"TradingCityTypeIdentifierComponent", ""},
+        {"IndexComponent", ""},
+    };
+    for (const auto& [type, kept] : cases) {
+        SCOPED_TRACE(type);
+        const std::string whole = kept.empty() ? "" : Script(kept);
+        driver.Quit();
+        const std::string name = fmt::format(R"("Components.{}")", type);
+        const std::string text = Replaced(sound, name, fmt::format(R"("Components.Retired{}")", type));
+        PlantSave(text);
+        driver.Start();
+        const std::vector<int> after = counts();
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            EXPECT_LE(after[index], before[index]) << Split(census, '\n')[index];
+        }
+        if (!kept.empty()) {
+            EXPECT_EQ(Script(kept), whole);
+        }
+        EXPECT_NO_THROW(Script("play 10"));
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        Script("quit\nstart");
+        const std::vector<int> again = counts();
+        EXPECT_TRUE(std::equal(after.begin(), after.end() - 1, again.begin())) << "no kind gains or loses entities";
+        EXPECT_FALSE(Store().HasKey("save.damaged-2"));
+        driver.Quit();
+        PlantSave(sound);
+        driver.Start();
+    }
 }
 
 // Each repeat does other damage. For a long run: tencities-tests --gtest_filter='*Damage*Start' --gtest_repeat=100

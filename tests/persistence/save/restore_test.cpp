@@ -55,12 +55,14 @@ protected:
 
 TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
     AddProbe();
-    StartFrom(SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
-                        Probe({{"RetiredComponent", "{}"},
-                               {"CostComponent", R"({"value":99})"},
-                               {"DestroyEntityEvent", "{}"},
-                               {"UnSavableEntityComponent", "{}"},
-                               {"AmountComponent", R"({"value":6,"retired":true})"}})}));
+    const std::string text =
+        SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
+                  Probe({{"RetiredComponent", "{}"},
+                         {"CostComponent", R"({"value":99})"},
+                         {"DestroyEntityEvent", "{}"},
+                         {"UnSavableEntityComponent", "{}"},
+                         {"AmountComponent", R"({"value":6,"retired":true})"}})});
+    StartFrom(text);
     const EntityHandle entity = Find(probe);
     EXPECT_EQ(entity.Get<AmountComponent>().value, 6);
     EXPECT_EQ(entity.Get<AmountIntComponent>().value, 5);
@@ -68,7 +70,7 @@ TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
     EXPECT_TRUE(entity.Has<EnabledState>());
     EXPECT_FALSE(entity.Has<LockComponent>());
     EXPECT_FALSE(entity.Has<UnSavableEntityComponent>());
-    EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+    EXPECT_EQ(Store().GetString("save.damaged-1"), text) << "the retired component can still be had back";
     EXPECT_EQ(Script("count SaveDataComponent"), "0");
 }
 
@@ -114,6 +116,21 @@ TEST_F(Restore, ATextThatIsNoSaveIsKeptAndTheGameStartsAnew) {
 
     Script("store set save second\nstart");
     EXPECT_EQ(Store().GetString("save.damaged-2"), "second");
+}
+
+// A save that is damaged anew at every start must never fill the store; one damaged in the same way is kept once.
+TEST_F(Restore, OnlyTheNewestDamagedCopiesAreKeptAndEachTextOnce) {
+    for (int number = 1; number <= 5; ++number) {
+        Store().SetString(fmt::format("save.damaged-{}", number), fmt::format("kept by an earlier version {}", number));
+    }
+    Store().Flush();
+    for (const char* text : {"first", "second", "second", "third"})
+        Script(fmt::format("store set save {}\nstart\nkill", text));
+    const std::vector<std::string> kept = {"first", "second", "third"};
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        EXPECT_EQ(Store().GetString(fmt::format("save.damaged-{}", index + 1)), kept[index]);
+    }
+    EXPECT_FALSE(Store().HasKey("save.damaged-4"));
 }
 
 TEST_F(Restore, ADamagedComponentIsSkippedAndTheTextKept) {
@@ -166,7 +183,10 @@ TEST_F(Restore, AStartEntityThatLostAPartTakesBackOnlyWhatItsPresetsGaveIt) {
     const std::string text = SaveText({global, {{"EnabledState", "{}"}}});
     for (const std::string& damaged :
          {Replaced(text, R"("typeIndex":4)", R"("typeIndex":0)"),
-          Replaced(text, R"("typeIndex":4)", R"("typeIndex":5)"), Replaced(text, R"(:57.75})", R"(:57.75)")}) {
+          Replaced(text, R"("typeIndex":4)", R"("typeIndex":5)"), Replaced(text, R"(:57.75})", R"(:57.75)"),
+          Replaced(text, "Components.ProcessingComponent", ""),
+          Replaced(text, "Components.ProcessingComponent", "Components."),
+          Replaced(text, "Components.ProcessingComponent", "Components.9ProcessingComponent")}) {
         SCOPED_TRACE(damaged);
         StartFrom(damaged);
         Script("run 1");

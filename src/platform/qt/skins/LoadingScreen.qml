@@ -48,14 +48,17 @@ Group {
     }
 
     Label {
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+        anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: copy.verticalCenter }
         control: "versionText"
         size: Theme.small
         color: Theme.light
     }
 
+    // Far enough from the edge that a finger's room around the small text stays in the window.
     Pressable {
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        id: copy
+
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Math.max(Theme.margin, (reach - height) / 2) }
         width: supportId.width
         height: supportId.height
         control: "copyButton"

@@ -75,6 +75,11 @@ Group {
                                 child: index
                                 implicitWidth: 58
                                 implicitHeight: 62
+                                // As a SideButton steps aside from a panel.
+                                readonly property bool aside: Theme.underCover(boost.touchArea, [y, boostsPanel.y])
+
+                                opacity: aside ? 0 : alpha
+                                enabled: blocks && !aside
 
                                 SequentialAnimation on pulse {
                                     running: boost.interactable && boost.visible

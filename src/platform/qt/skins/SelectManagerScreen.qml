@@ -64,12 +64,13 @@ Dialog {
                 align: Text.AlignLeft
             }
 
+            // Its caption too stands beside the value, or under it.
             Group {
                 id: timeBonus
 
                 y: caption.y + caption.height + 2
                 width: parent.width
-                height: 28
+                height: faster.y + faster.height + (shorter.beside ? 2 : shorter.height + 2)
                 control: "timeBonusState"
 
                 Icon { id: clock; icon: "ui/time-away"; size: 24 }
@@ -86,9 +87,14 @@ Dialog {
                 }
 
                 Label {
-                    x: faster.x + faster.width + 6
+                    id: shorter
+
+                    readonly property bool beside: faster.x + faster.width + 6 + implicitWidth <= bonuses.width
+
+                    x: beside ? faster.x + faster.width + 6 : faster.x
+                    y: beside ? 0 : faster.height
                     width: Math.min(implicitWidth, bonuses.width - x)
-                    height: 26
+                    height: beside ? 26 : 22
                     textKey: "trips.manager.faster"
                     size: Theme.small
                     color: Theme.inkSoft

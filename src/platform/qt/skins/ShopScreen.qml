@@ -105,7 +105,7 @@ Sheet {
         Glory { anchors.centerIn: picture; visible: owned.shown; size: 170 }
         Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 44; icon: briefcase.icon; size: 132 }
         Badge { id: owned; x: 160; y: 142; control: "amount"; label: "amountText"; textSize: Theme.large }
-        RoundButton { x: 10 - faceX; y: 44 - faceY; control: "infoButton"; icon: "shop/info"; size: 34; color: Theme.warning }
+        RoundButton { x: Math.max(0, 10 - faceX); y: 44 - faceY; control: "infoButton"; icon: "shop/info"; size: 34; color: Theme.warning }
 
         Item {
             x: 12; y: 188

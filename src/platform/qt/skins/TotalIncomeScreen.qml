@@ -4,7 +4,6 @@ import "kit"
 Sheet {
     titleKey: "income.title"
     contentHeight: rows.y + rows.height
-    bottomRoom: 8
 
     Card {
         id: total
@@ -42,17 +41,23 @@ Sheet {
                 model: rows.rowModel
 
                 Card {
+                    id: city
+
+                    // A row is a button, so each takes a finger's height whatever the window's scale; what it shows
+                    // stands in its middle.
+                    readonly property real inset: (height - 49) / 2
+
                     width: (rows.width - grid.spacing) / 2
-                    height: 49
+                    height: Math.max(49, navigate.reach)
                     child: index
                     raised: !locked.shown
                     color: locked.shown || navigate.down ? Theme.well : Theme.card
 
-                    Icon { x: 9; y: 6; control: "icon"; size: 38 }
-                    Icon { x: 12; y: 8; control: "questionIcon"; icon: "labels/unknown"; size: 32 }
+                    Icon { x: 9; y: city.inset + 6; control: "icon"; size: 38 }
+                    Icon { x: 12; y: city.inset + 8; control: "questionIcon"; icon: "labels/unknown"; size: 32 }
 
                     Label {
-                        x: 56; y: 4; width: parent.width - x - 36; height: 20
+                        x: 56; y: city.inset + 4; width: parent.width - x - 36; height: 20
                         control: "titleText"
                         size: Theme.small
                         color: Theme.inkSoft
@@ -64,15 +69,15 @@ Sheet {
 
                         control: "noFactoryState"
 
-                        Label { x: 56; y: 25; height: 20; textKey: "income.noFactory"; size: 14; color: Qt.darker(Theme.disabled, 1.15) }
+                        Label { x: 56; y: city.inset + 25; height: 20; textKey: "income.noFactory"; size: 14; color: Qt.darker(Theme.disabled, 1.15) }
                     }
 
                     Group {
                         anchors.fill: parent
                         control: "incomeState"
 
-                        Label { x: 56; y: 22; width: parent.width - x - 36; height: 26; control: "incomeText"; align: Text.AlignLeft }
-                        Icon { x: parent.width - 36; y: 10; icon: "labels/pin"; size: 30 }
+                        Label { x: 56; y: city.inset + 22; width: parent.width - x - 36; height: 26; control: "incomeText"; align: Text.AlignLeft }
+                        Icon { x: parent.width - 36; y: city.inset + 10; icon: "labels/pin"; size: 30 }
                         Pressable { id: navigate; anchors.fill: parent; control: "navigateButton" }
                     }
                 }

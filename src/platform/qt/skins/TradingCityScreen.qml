@@ -84,12 +84,17 @@ Group {
     component Arrow: RoundButton { y: 11 - faceY; size: 44; color: Qt.tint(Theme.primary, "#40ffffff") }
 
     Panel {
+        id: cityPanel
+
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -radius }
         width: Theme.column
         height: cards.y + cards.height + 14 + radius
         control: "panel"
 
         Header { id: header; width: parent.width; closeButton: "closeButton" }
+
+        // The manager's portrait stands up past the top.
+        Cover { id: cover; panel: cityPanel; carrier: root; standing: root.shown && root.blocks; above: 22 }
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -2,7 +2,8 @@ import QtQuick
 import "kit"
 
 // A TripView: the landmark, the look of an ordinary or a rare trip, the basic reward, the time and the manager.
-// `wide` lays it out in a row; `running` shows how far the trip has got. Its other children lie on it.
+// `wide` lays it out in a row; `running` shows how far the trip has got. An offer, which is neither, lays its reward
+// across the card, so that a long amount has the card's whole width. Its other children lie on it.
 Group {
     id: root
 
@@ -11,7 +12,10 @@ Group {
     property bool running: false
 
     readonly property real pad: 10
-    readonly property real picture: wide ? height - 2 * pad : Math.min(width - 60, height * 0.42)
+    readonly property bool offer: !wide && !running
+    readonly property real picture: wide ? height - 2 * pad : Math.min(width - 60, height * (offer ? 0.36 : 0.42))
+    // Beside the reward: the time, with the bar and the portrait of a running trip.
+    readonly property real timeRoom: 120
 
     Card {
         anchors.fill: parent
@@ -110,27 +114,35 @@ Group {
         }
     }
 
+    // An amount that needs more room takes it from the name or the time, as far as they can spare it.
     RewardTile {
         id: reward
 
         x: root.wide ? root.width - width - root.pad : root.pad
-        y: root.wide ? (root.height - height) / 2 : info.y + info.height + 6
-        width: root.wide ? 92 : 100
-        height: root.wide ? root.height - 2 * root.pad : root.height - y - root.pad
+        y: root.wide ? (root.height - height) / 2
+            : root.offer ? root.height - height - root.pad : info.y + info.height + 6
+        width: root.offer ? root.width - 2 * root.pad
+            : root.wide ? Math.min(Math.max(92, needs), 140)
+            : Math.min(Math.max(100, needs), root.width - 2 * root.pad - 8 - root.timeRoom)
+        height: root.wide ? root.height - 2 * root.pad : root.offer ? 58 : root.height - y - root.pad
         control: "basicReward"
         color: "#fbf6ea"
         raised: false
+        across: root.offer
+        amountSize: root.wide ? Theme.body : Theme.large
     }
 
     Item {
         id: time
 
-        x: root.wide ? info.x : reward.x + reward.width + 8
-        y: root.wide ? root.height - height - root.pad : reward.y + 4
-        width: root.wide ? info.width : root.width - x - root.pad
+        x: root.wide ? info.x : root.offer ? (root.width - times.width) / 2 : reward.x + reward.width + 8
+        y: root.wide ? root.height - height - root.pad : root.offer ? info.y + info.height : reward.y + 4
+        width: root.wide ? info.width : root.offer ? times.width : root.width - x - root.pad
         height: root.running ? 58 : 30
 
         Row {
+            id: times
+
             spacing: 4
 
             Icon { icon: "ui/time-away"; size: 28 }

@@ -30,7 +30,7 @@ Item {
     }
 
     RoundButton {
-        anchors { right: parent.right; rightMargin: Theme.gap - faceX; verticalCenter: parent.verticalCenter; alignWhenCentered: false }
+        anchors { right: parent.right; rightMargin: Math.max(0, Theme.gap - faceX); verticalCenter: parent.verticalCenter; alignWhenCentered: false }
         visible: shown && control !== ""
         control: root.closeButton
         size: 46

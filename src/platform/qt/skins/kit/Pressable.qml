@@ -8,10 +8,14 @@ Group {
 
     // The least length of the touch area in the item's own units.
     readonly property real reach: Theme.touch / windowScale
+    // Where a tap finds it, which may reach past what is drawn.
+    readonly property Item touchArea: touch
 
     expects: "Button"
 
     MouseArea {
+        id: touch
+
         objectName: "touch"
         anchors { centerIn: parent; alignWhenCentered: false }
         width: Math.max(root.width, root.reach)

@@ -17,7 +17,7 @@ Group {
     readonly property real tallest: Math.min(height, 1100) - Theme.topBar - Theme.gap - bottomRoom
 
     Panel {
-        id: panel
+        id: slab
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomRoom }
         width: Theme.column - 16
@@ -25,6 +25,9 @@ Group {
         control: "panel"
 
         Header { id: header; width: parent.width; closeButton: "closeButton" }
+
+        // While it takes taps, whatever floats over the map under it steps aside.
+        Cover { panel: slab; carrier: root; standing: root.shown && root.blocks }
 
         Item {
             id: body

@@ -15,6 +15,11 @@ Pressable {
 
     implicitWidth: Math.max(size, reach)
     implicitHeight: Math.max(size + 4, reach)
+    // Under a panel, in whole or in part, it is not there to be tapped. Its room in the column stays.
+    readonly property bool aside: Theme.underCover(touchArea, [x, y, width, height, parent ? parent.y : 0])
+
+    opacity: culled || aside ? 0 : alpha
+    enabled: blocks && !aside
 
     Rectangle { x: root.faceX; y: root.faceY + 4; width: root.size; height: width; radius: width / 2; color: Qt.darker(root.color, 1.3) }
 

@@ -51,4 +51,18 @@ QtObject {
 
     // Where collected coins fly to. The main menu sets it.
     property Item wallet: null
+    // The panels that lie over the map now, each a Cover. A button floating over the map that one of them covers,
+    // wholly or in part, steps aside until it has gone, so that no half of a button is left to be tapped beside it.
+    property var covers: []
+
+    function stand(cover, standing) {
+        const others = covers.filter(each => each !== cover)
+        covers = standing ? others.concat([cover]) : others
+    }
+
+    // Whether a panel covers any part of the item. Mapping follows no move by itself, so a binding names the places
+    // that it depends on: `Theme.underCover(button, [x, y])`.
+    function underCover(item, places) {
+        return covers.some(cover => cover.covers(item))
+    }
 }
