@@ -159,14 +159,14 @@ struct TimerComponent {
     float totalValue = 0;
     float currentValue = 0;
 };
-COMPONENT(TimerComponent, Marks::None, totalValue, currentValue);
+COMPONENT(TimerComponent, Marks::None, NOT_NEGATIVE(totalValue), NOT_NEGATIVE(currentValue));
 
 /// The timer of a working cycle, in seconds.
 struct ProcessingComponent {
     float processingTime = 0;
     float currentTime = 0;
 };
-COMPONENT(ProcessingComponent, Marks::None, processingTime, currentTime);
+COMPONENT(ProcessingComponent, Marks::None, NOT_NEGATIVE(processingTime), NOT_NEGATIVE(currentTime));
 
 TAG(EnabledState, Marks::None);
 TAG(DisabledState, Marks::None);

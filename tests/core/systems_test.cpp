@@ -259,9 +259,14 @@ TEST_F(Movement, WrapsOnceOnAClosedPathAndRunsOnPastAnOpenOne) {
         ComponentValue brake;
         float distance;
         Vector3 position;
-    } cases[] = {{true, 99.5f, 1, {}, 0.5f, {0.5f, 0, 0}},    {true, 99, 1, {}, 100, {0, 0, 0}},
-                 {true, 0, 210, {}, 110, {10, 0, 0}},         {false, 70, 10, {}, 80, {0, 0, 25}},
-                 {true, 5, 1, LockComponent{}, 5, {0, 0, 0}}, {true, 5, 1, MovementOverrideState{}, 5, {0, 0, 0}}};
+    } cases[] = {{true, 99.5f, 1, {}, 0.5f, {0.5f, 0, 0}},
+                 {true, 99, 1, {}, 100, {0, 0, 0}},
+                 {true, 0, 210, {}, 110, {10, 0, 0}},
+                 {false, 70, 10, {}, 80, {0, 0, 25}},
+                 {true, 5, 1, LockComponent{}, 5, {0, 0, 0}},
+                 {true, 5, 1, MovementOverrideState{}, 5, {0, 0, 0}},
+                 // A speed from a damaged save: the place stays a number.
+                 {false, 0, 1e300, {}, std::numeric_limits<float>::max(), {0, 0, 25}}};
     for (const auto& [closed, start, speed, brake, distance, position] : cases) {
         SceneObject& car = GetEngine().scene.CreateObject("car");
         Spline& path = GetEngine().scene.CreateObject("road").AddBehaviour<Spline>();

@@ -1,6 +1,10 @@
 // The line `mutate COUNT WHAT`: starts the game COUNT times on damaged input, each time damaged anew, and checks that
 // it neither crashes nor hangs, and that a damaged save is never lost. WHAT is one of
 //   save   the local save, as the game left it when the line began; its bytes, or the names in its type table
+//   values the same save, still sound as text, with numbers that the game never makes: below zero, huge, levels
+//          beyond the last, playing times that could not have been played. The game must bring each back into range:
+//          the save that it writes holds only finite numbers and no currency below zero, and the next start finds it
+//          sound
 //   cloud  the bytes of the saved game in the cloud folder
 //   old    the earlier edition's save, under its own store key
 //   data   one of the game's data files, in a copy of the data folder
@@ -23,6 +27,7 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/reflect/json.h"
+#include "engine/time/date_time.h"
 #include "entities/registry.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/records.h"
@@ -158,6 +163,63 @@ private:
     Random random;
 };
 
+/// Puts finite numbers that the game never makes where numbers stand in a sound save: in a component's value, as a
+/// time span, or as the playing time. The text stays a save that reads.
+class OddValues {
+public:
+    explicit OddValues(std::uint64_t seed) : random(seed) {}
+
+    std::string Put(const std::string& text) {
+        Json save = ParseJson(text);
+        const int blows = random.Range(1, 5);
+        for (int blow = 0; blow < blows; ++blow) Strike(save);
+        return save.dump();
+    }
+
+private:
+    double Odd() {
+        static constexpr double odd[] = {-1,          -5,   -1e300,  1e300,        1e308,         2147483647,
+                                         -2147483648, 1e15, -1e-300, 922337203685, -922337203370, 3155760000.5,
+                                         0.5};
+        return odd[random.Range(0, static_cast<int>(std::size(odd)))];
+    }
+
+    static void Collect(Json& value, std::vector<Json*>& places) {
+        if ((value.is_number() && !value.is_boolean()) ||
+            (value.is_string() && value.get<std::string>().find(':') != std::string::npos &&
+             TimeSpan::Parse(value.get<std::string>()))) {
+            places.push_back(&value);
+        }
+        if (value.is_structured()) {
+            for (Json& part : value) Collect(part, places);
+        }
+    }
+
+    void Strike(Json& save) {
+        Json& entities = save["snapshot"]["world"]["entities"];
+        if (random.Value() < 0.1 || !entities.is_array() || entities.empty()) {
+            save["playingTime"] = Odd();
+            return;
+        }
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            Json& components =
+                entities[static_cast<std::size_t>(random.Range(0, static_cast<int>(entities.size())))]["components"];
+            if (!components.is_array() || components.empty()) continue;
+            Json& component =
+                components[static_cast<std::size_t>(random.Range(0, static_cast<int>(components.size())))];
+            Json value = ParseJson(component["value"].get<std::string>());
+            std::vector<Json*> places;
+            Collect(value, places);
+            if (places.empty()) continue;
+            *places[static_cast<std::size_t>(random.Range(0, static_cast<int>(places.size())))] = Odd();
+            component["value"] = value.dump();
+            return;
+        }
+    }
+
+    Random random;
+};
+
 /// A save of the earlier edition with a little of everything that the import reads.
 std::string EarlierEditionSave() {
     const auto tuple = [](std::initializer_list<Json> items) {
@@ -185,11 +247,12 @@ std::string EarlierEditionSave() {
 
 class MutationRun {
 public:
-    MutationRun(Driver& driver, std::string_view what) : driver(driver), what(what), mutator(Seed(driver, what)) {
-        Require(what == "save" || what == "cloud" || what == "old" || what == "data",
-                "expected save, cloud, old or data, not \"{}\"", what);
+    MutationRun(Driver& driver, std::string_view what)
+        : driver(driver), what(what), mutator(Seed(driver, what)), oddValues(Seed(driver, what) + 2) {
+        Require(what == "save" || what == "values" || what == "cloud" || what == "old" || what == "data",
+                "expected save, values, cloud, old or data, not \"{}\"", what);
         if (driver.IsRunning()) driver.Quit();
-        if (what == "save") sound = Store().GetString("save");
+        if (what == "save" || what == "values") sound = Store().GetString("save");
         if (what == "cloud") sound = ReadFile(driver.options.platform.home / "cloud" / cloudFile);
         if (what == "old") sound = EarlierEditionSave();
         if (what == "data") CopyData();
@@ -203,8 +266,9 @@ public:
             file = dataFiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(dataFiles.size())))];
             sound = ReadFile(file);
         }
-        const std::string damaged =
-            what == "save" && random.Value() < 0.3 ? mutator.DamageTypes(sound) : mutator.Damage(sound);
+        const std::string damaged = what == "values"                         ? oddValues.Put(sound)
+                                    : what == "save" && random.Value() < 0.3 ? mutator.DamageTypes(sound)
+                                                                             : mutator.Damage(sound);
         Record(damaged, file);
         ReplaceFile(driver.options.platform.home / "mutated-input", damaged);
         Plant(damaged, file);
@@ -212,6 +276,13 @@ public:
             const Watchdog watchdog(what == "data" ? file.string() : what);
             if (!Start()) {
                 ReplaceFile(file, sound);
+                return;
+            }
+            if (what == "values") {
+                // Long enough for a number out of range to spread through the economy, and to be saved.
+                driver.Run(10, 0.1);
+                driver.Quit();
+                CheckInRange(damaged);
                 return;
             }
             driver.Run(playSeconds, 0.1);
@@ -271,7 +342,7 @@ private:
         std::error_code ignored;
         fs::remove_all(home / "backend", ignored);
         Store().DeleteAll();
-        if (what == "save") Store().SetString("save", damaged);
+        if (what == "save" || what == "values") Store().SetString("save", damaged);
         if (what == "old") Store().SetString("SavedData", damaged);
         Store().Flush();
         if (what == "cloud") {
@@ -296,6 +367,45 @@ private:
         }
         ++started;
         return true;
+    }
+
+    /// The save that the game wrote holds only numbers that it could have made, and the next start takes it for sound.
+    void CheckInRange(const std::string& input) {
+        const std::string written = Store().GetString("save");
+        const SaveSnapshot save = FromSaveText(written);
+        Require(IsPossiblePlayingTime(save.playingTime), "the game saved a playing time of {} s", save.playingTime);
+        const std::vector<std::string>& names = save.snapshot.types.types.value_or(std::vector<std::string>{});
+        for (const SaveEntity& entity : save.snapshot.world.entities) {
+            for (const SaveComponent& component : entity.components) {
+                Require(component.typeIndex >= 0 && component.typeIndex < std::ssize(names),
+                        "the game saved a component of no type");
+                const std::string& name = names[static_cast<std::size_t>(component.typeIndex)];
+                const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByFullName(name);
+                const bool currency = entry && entry->type->marks.Has(Marks::Currency);
+                RequireInRange(ParseJson(component.value), currency, name);
+            }
+        }
+        int copies = 0;
+        for (; Store().HasKey(fmt::format("save.damaged-{}", copies + 1)); ++copies) {
+            if (Store().GetString(fmt::format("save.damaged-{}", copies + 1)) == input) ++keptAside;
+        }
+        driver.Start();
+        driver.Run(playSeconds, 0.1);
+        driver.Quit();
+        Require(!Store().HasKey(fmt::format("save.damaged-{}", copies + 1)), "the game took its own save for damaged");
+    }
+
+    static void RequireInRange(const Json& value, bool currency, const std::string& type) {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            Require(text != "NaN" && text != "Infinity" && text != "-Infinity", "the game saved {} in {}", text, type);
+        }
+        if (value.is_number() && !value.is_boolean()) {
+            Require(!currency || value.get<double>() >= 0, "the game saved {} below zero: {}", type, value.dump());
+        }
+        if (value.is_structured()) {
+            for (const Json& part : value) RequireInRange(part, currency, type);
+        }
     }
 
     /// A text that the game replaced must have been a sound save, or be kept aside.
@@ -348,9 +458,10 @@ private:
         return false;
     }
 
+    /// Such a copy is read, and written over even when its playing time is not possible: it is not played then.
     static bool IsWholeCloudSave(const std::string& bytes) {
         const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(bytes);
-        return save.snapshot.types.types && !save.snapshot.world.entities.empty() && std::isfinite(save.playingTime);
+        return save.snapshot.types.types && !save.snapshot.world.entities.empty();
     }
 
     static bool IsJson(const std::string& text) {
@@ -365,6 +476,7 @@ private:
     Driver& driver;
     std::string what;
     Mutator mutator;
+    OddValues oddValues;
     Random random{Seed(driver, what) + 1};
     std::string sound;
     std::optional<TemporaryFolder> copy;

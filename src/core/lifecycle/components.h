@@ -72,11 +72,14 @@ TAG(NewDayEvent, Marks::EventComponent);
 /// Marks the one entity of the region world that holds the wallet and the game clock.
 TAG(GlobalComponent, Marks::IdentifierMainComponent | Marks::AutoInitFilter);
 
+/// No game has been played for longer, in seconds: a hundred years. What a save claims beyond it is damage.
+inline constexpr double longestPlayingTime = 100 * 365.25 * 24 * 3600;
+
 /// The total time played.
 struct TimeComponent {
     TimeSpan gameTime;
 };
-COMPONENT(TimeComponent, Marks::None, gameTime);
+COMPONENT(TimeComponent, Marks::None, WITHIN(gameTime, 0.0, longestPlayingTime));
 
 struct DayComponent {
     std::optional<DateTime> lastSystemTime;

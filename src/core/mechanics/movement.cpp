@@ -1,14 +1,22 @@
 #include "core/mechanics/movement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/catalog.h"
 #include "core/components.h"
 #include "economy/modifiers/components.h"
+#include "engine/base/amounts.h"
 #include "engine/paths/spline.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_time.h"
 
+// However fast a thing is told to go, its place stays a number.
 void AdvanceAlongPath(SplineInfoComponent& place, double speed, float seconds) {
-    place.currentDistance += static_cast<float>(speed * seconds);
+    constexpr float farthest = std::numeric_limits<float>::max();
+    place.currentDistance += static_cast<float>(std::clamp<double>(Saturated(speed * seconds), -farthest, farthest));
+    if (std::isinf(place.currentDistance)) place.currentDistance = std::copysign(farthest, place.currentDistance);
     if (place.spline->IsClosed() && place.currentDistance > place.totalDistance) {
         place.currentDistance -= place.totalDistance;
     }

@@ -80,14 +80,14 @@ void ShowOwnership(EntityHandle expansion, const ExpansionView& view) {
     expansion.Has<UnlockedState>() ? view.Unlock() : view.Lock();
 }
 
-/// Does not test the balance: the dialog asks only for an expansion with `CanBuyState`.
+/// The dialog asks only for an expansion with `CanBuyState`, but the money may have gone meanwhile.
 class ExpansionUpgradeHandlerRun final : public IRunSystem {
 public:
     void Run() override {
         for (auto [progress, level] : requests) {
             const EntityHandle next = FindByIndex(expansions, level.levelIndex + 1);
             if (next.IsNull()) continue;
-            AddMoney(FindEntity(wallets), -next.Get<CostComponent>().value);
+            if (!TrySpendMoney(FindEntity(wallets), next.Get<CostComponent>().value)) continue;
             UnlockNext(progress, expansions);
         }
     }

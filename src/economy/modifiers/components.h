@@ -7,6 +7,7 @@
 
 #include "engine/ecs/component.h"
 
+/// Every stat counts something that is never below zero: a price, a rate, a speed, minutes.
 struct IStatComponent {
     /// Without bonuses.
     double Value = 0;
@@ -14,7 +15,8 @@ struct IStatComponent {
     double CurrentValue = 0;
 };
 
-/// CurrentValue = sum of additional + (1 + sum of additive) * product of multiplicative * Value.
+/// CurrentValue = sum of additional + (1 + sum of additive) * product of multiplicative * Value, and never below zero.
+/// A factor is never below zero either; a sum may be.
 struct IModifierComponent {
     std::optional<double> MultiplicativeValue;
     std::optional<double> AdditiveValue;
@@ -23,11 +25,11 @@ struct IModifierComponent {
 
 #define STAT(Type, marks)            \
     struct Type : IStatComponent {}; \
-    COMPONENT(Type, (marks) | Marks::Amount, Value, CurrentValue)
+    COMPONENT(Type, (marks) | Marks::Amount, NOT_NEGATIVE(Value), NOT_NEGATIVE(CurrentValue))
 
 #define MODIFIER(Type)                   \
     struct Type : IModifierComponent {}; \
-    COMPONENT(Type, Marks::Amount, MultiplicativeValue, AdditiveValue, AdditionalValue)
+    COMPONENT(Type, Marks::Amount, NOT_NEGATIVE(MultiplicativeValue), AdditiveValue, AdditionalValue)
 
 /// Scene units per second along a path.
 STAT(SpeedComponent, Marks::None);

@@ -1,7 +1,10 @@
 // One handler per stat works out its current values from the modifiers that apply to them.
 
+#include <algorithm>
+
 #include "core/catalog.h"
 #include "economy/modifiers/components.h"
+#include "engine/base/amounts.h"
 #include "entities/components.h"
 #include "entities/identifiers.h"
 
@@ -40,7 +43,8 @@ private:
         for (auto [bonus, modifier] : modifierFilter) {
             if (modifier.MultiplicativeValue && Applies(entity, bonus)) factor *= *modifier.MultiplicativeValue;
         }
-        return additional + factor * value;
+        // A sum below zero could make a price that pays, or a speed that runs backwards.
+        return std::max(0.0, Saturated(additional + factor * value));
     }
 
     EntityFilter<TEvent> eventFilter{this};

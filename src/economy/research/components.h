@@ -13,7 +13,8 @@ struct ResearchComponent {
     TimeSpan generateTime;
     TimeSpan currentGenerateTime;
 };
-COMPONENT(ResearchComponent, Marks::IdentifierMainComponent, generateTime, currentGenerateTime);
+COMPONENT(ResearchComponent, Marks::IdentifierMainComponent, NOT_NEGATIVE(generateTime),
+          NOT_NEGATIVE(currentGenerateTime));
 
 /// Points that wait to be collected.
 struct ResearchPointBankComponent {

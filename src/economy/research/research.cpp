@@ -14,9 +14,9 @@
 
 namespace {
 
-void AddPoints(EntityHandle global, double amount) {
+void AddPoints(EntityHandle global, double income) {
     double& points = global.Get<ResearchPointComponent>().researchPoint;
-    points = SaturatingAdd(points, amount);
+    points = AddIncome(points, income);
     global.Set<ResearchPointChangedEvent>();
 }
 
@@ -28,7 +28,7 @@ public:
             if (window.currentGenerateTime > window.generateTime) {
                 window.currentGenerateTime = window.generateTime;
             } else if (AdvanceCycle(cycle, time->deltaTime)) {
-                bank.researchPoint = SaturatingAdd(bank.researchPoint, speed.CurrentValue * cycle.processingTime);
+                bank.researchPoint = AddIncome(bank.researchPoint, speed.CurrentValue * cycle.processingTime);
                 generator.Set<ResearchPointBankChangedEvent>();
             }
         }
@@ -64,8 +64,10 @@ public:
             if (!costs.HasLevelAfter(track)) continue;
             const EntityHandle global = FindEntity(globals);
             const double price = costs.SubLevelPrice(track);
-            if (global.Get<ResearchPointComponent>().researchPoint < price) continue;
-            AddPoints(global, -price);
+            double& points = global.Get<ResearchPointComponent>().researchPoint;
+            if (!(price >= 0) || points < price) continue;
+            points -= price;
+            global.Set<ResearchPointChangedEvent>();
             if (++track.currentSubLevel < track.subLevelsCount) continue;
 
             ++track.currentLevel;

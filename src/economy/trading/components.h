@@ -112,7 +112,7 @@ COMPONENT(CargoIconComponent, Marks::SharedDataComponent, icon);
 struct ProductionComponent {
     double production = 0;
 };
-COMPONENT(ProductionComponent, Marks::Amount, production);
+COMPONENT(ProductionComponent, Marks::Amount, NOT_NEGATIVE(production));
 TAG(ProductionChangedEvent, Marks::EventComponent);
 
 /// Asks to open the trading city that carries it. Ignored when the money is short.
@@ -128,7 +128,8 @@ TAG(ProgressionUnlockedState, Marks::None);
 
 // Upgradable parts
 
-/// `levelIndex` runs from -1, not bought, to `maxLevel` - 1. The player sees it counted from 1.
+/// `levelIndex` runs from -1, not bought, to `maxLevel` - 1. The player sees it counted from 1. Other features count
+/// their own way, but none beyond `maxLevel`; one that holds 0 there sets no end.
 struct LevelComponent {
     int levelIndex = 0;
     int implementationLevelIndex = 0;
@@ -138,7 +139,8 @@ struct LevelComponent {
     int Number() const { return levelIndex + 1; }
     bool IsLast() const { return levelIndex >= maxLevel - 1; }
 };
-COMPONENT(LevelComponent, Marks::None, levelIndex, implementationLevelIndex, maxLevel);
+COMPONENT(LevelComponent, Marks::None, LEVEL_UP_TO(levelIndex, -1, maxLevel), implementationLevelIndex,
+          NOT_NEGATIVE(maxLevel));
 
 /// By level index: the base price of reaching it.
 struct CostLevelsComponent {
@@ -158,7 +160,7 @@ COMPONENT(ProductivityLevelsComponent, Marks::SharedDataComponent, isDelivery, p
 struct ProductivityComponent {
     double productivity = 0;
 };
-COMPONENT(ProductivityComponent, Marks::None, productivity);
+COMPONENT(ProductivityComponent, Marks::None, NOT_NEGATIVE(productivity));
 TAG(ProductivityChangedEvent, Marks::EventComponent);
 
 /// The part's quality step, and the length of that step in levels.
@@ -201,14 +203,14 @@ struct CapacityComponent {
     double maxCapacity = 0;
     double amount = 0;
 };
-COMPONENT(CapacityComponent, Marks::Amount, maxCapacity, amount);
+COMPONENT(CapacityComponent, Marks::Amount, NOT_NEGATIVE(maxCapacity), NOT_NEGATIVE(amount));
 TAG(CapacityChangedEvent, Marks::EventComponent);
 
 /// The stock grows to hold this many of the largest vehicle load of its city. It never shrinks.
 struct CapacityLimitFromVehicleComponent {
     float coefficientVehicleCapacity = 0;
 };
-COMPONENT(CapacityLimitFromVehicleComponent, Marks::None, coefficientVehicleCapacity);
+COMPONENT(CapacityLimitFromVehicleComponent, Marks::None, NOT_NEGATIVE(coefficientVehicleCapacity));
 
 struct CargoAddedEvent {
     double value = 0;

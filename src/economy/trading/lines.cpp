@@ -6,6 +6,7 @@
 #include "core/mechanics/locks.h"
 #include "economy/modifiers/components.h"
 #include "economy/trading/family.h"
+#include "engine/base/amounts.h"
 #include "engine/paths/spline.h"
 
 namespace {
@@ -40,7 +41,7 @@ private:
         double largest = 0;
         for (auto [vehicle, vehicleCity, vehicleLine, load] : inService) {
             if (vehicleCity != city || vehicleLine != line) continue;
-            load.maxCapacity = productivity * RoundTripSeconds(vehicle) / count;
+            load.maxCapacity = Saturated(productivity * RoundTripSeconds(vehicle) / count);
             largest = std::max(largest, load.maxCapacity);
         }
         return largest;
@@ -50,7 +51,7 @@ private:
     static void GrowStocks(const Stocks<Part>& stocks, CityId city, double largestLoad) {
         for (auto [part, partCity, stock, limit] : stocks) {
             if (partCity != city) continue;
-            stock.maxCapacity = std::max(stock.maxCapacity, largestLoad * limit.coefficientVehicleCapacity);
+            stock.maxCapacity = std::max(stock.maxCapacity, Saturated(largestLoad * limit.coefficientVehicleCapacity));
             part.template Set<CapacityChangedEvent>();
         }
     }

@@ -40,7 +40,7 @@ private:
         const double price = tradingCity.GetOrAdd<CargoCostComponent>().CurrentValue;
         const double passingBonus = tradingCity.GetOrAdd<CargoCostTempComponent>().CurrentValue;
         double& waiting = city.GetOrAdd<CollectComponent>().amount;
-        waiting = SaturatingAdd(waiting, cargo * price * passingBonus);
+        waiting = AddIncome(waiting, cargo * price * passingBonus);
         city.Set<CollectChangedEvent>();
         city.Set(CargoRemovedEvent{cargo});
     }
@@ -51,12 +51,12 @@ private:
     Injected<FrameTime> time{this};
 };
 
-/// Puts delivered cargo into a stock. What does not fit is lost.
+/// Puts delivered cargo into a stock. What does not fit is lost, and a delivery below zero brings nothing.
 class CargoAddedHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, stock, added] : deliveries) {
-            stock.amount = std::min(stock.maxCapacity, SaturatingAdd(stock.amount, added.value));
+            stock.amount = std::max(0.0, std::min(stock.maxCapacity, AddIncome(stock.amount, added.value)));
             entity.Set<CapacityChangedEvent>();
         }
     }
@@ -69,7 +69,7 @@ class CargoRemovedHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, stock, removed] : withdrawals) {
-            stock.amount -= std::min(stock.amount, removed.value);
+            stock.amount -= std::max(0.0, std::min(stock.amount, removed.value));
             entity.Set<CapacityChangedEvent>();
         }
     }

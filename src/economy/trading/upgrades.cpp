@@ -9,6 +9,7 @@
 #include "economy/modifiers/components.h"
 #include "economy/trading/family.h"
 #include "economy/trading/wallet.h"
+#include "engine/base/amounts.h"
 #include "entities/operations.h"
 #include "progression/rewards/components.h"
 
@@ -183,7 +184,7 @@ private:
         constexpr double secondsPerMinute = 60;
         const double cargo = tradingCity.GetOrAdd<ProductivityComponent>().productivity;
         const double price = tradingCity.GetOrAdd<CargoCostComponent>().CurrentValue;
-        tradingCity.Set(ProductionComponent{cargo * price * secondsPerMinute});
+        tradingCity.Set(ProductionComponent{Saturated(cargo * price * secondsPerMinute)});
         tradingCity.Set<ProductionChangedEvent>();
     }
 

@@ -28,11 +28,14 @@ private:
     Wallets wallets{this};
 };
 
+/// An addition below zero is a charge, which the money must cover.
 class MoneyChangeSystem final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, added] : additions) {
-            for (const EntityHandle wallet : wallets) AddMoney(wallet, added.value);
+            for (const EntityHandle wallet : wallets) {
+                added.value < 0 ? (void)TrySpendMoney(wallet, -added.value) : AddMoney(wallet, added.value);
+            }
         }
     }
 
@@ -46,7 +49,11 @@ public:
     void Run() override {
         for (auto [entity, added] : additions) {
             for (auto [wallet, balance] : wallets) {
-                balance.diamonds = SaturatingAdd(balance.diamonds, added.value);
+                if (added.value < 0) {
+                    TrySpendDiamonds(wallet, -added.value);
+                    continue;
+                }
+                balance.diamonds = AddIncome(balance.diamonds, added.value);
                 wallet.Set<DiamondsChangedEvent>();
             }
         }
@@ -112,7 +119,7 @@ private:
             const double income = perMinute * std::min(absence.TotalMinutes(), limit.CurrentValue);
             if (income == 0) continue;
             double& waiting = account.GetOrAdd<OfflineIncomeState>().offlineIncome;
-            waiting = SaturatingAdd(waiting, income < 0 ? 1 : income);
+            waiting = AddIncome(waiting, income < 0 ? 1 : income);
             account.Set<OfflineIncomeEvent>();
             return;
         }
@@ -129,7 +136,7 @@ public:
     void Run() override {
         if (requests.Any()) Collect();
         for (auto [account, waiting] : doubled)
-            waiting.offlineIncome = SaturatingAdd(waiting.offlineIncome, waiting.offlineIncome);
+            waiting.offlineIncome = AddIncome(waiting.offlineIncome, waiting.offlineIncome);
     }
 
 private:

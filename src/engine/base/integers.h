@@ -20,3 +20,8 @@ inline int RoundToInt(double value) {
 inline int SaturatingAdd(int left, int right) {
     return TruncateToInt(static_cast<double>(left) + right);
 }
+
+/// An income: as `SaturatingAdd`, but one below zero adds nothing.
+inline int AddIncome(int held, int income) {
+    return income > 0 ? SaturatingAdd(held, income) : held;
+}

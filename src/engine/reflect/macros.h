@@ -14,7 +14,8 @@
 #define REFLECT_RESCAN4(...) REFLECT_RESCAN(REFLECT_RESCAN(REFLECT_RESCAN(REFLECT_RESCAN(__VA_ARGS__))))
 #define REFLECT_RESCAN(...) __VA_ARGS__
 
-/// TRANSIENT puts its field in parentheses. This picks `prefix1` for such a field and `prefix0` for any other.
+/// TRANSIENT and the range marks put their field in parentheses, after the macro that describes it. This picks `prefix1`
+/// for such a field and `prefix0` for any other.
 #define REFLECT_BY_KIND(prefix, field) REFLECT_JOIN(prefix, REFLECT_SECOND(REFLECT_PROBE field, 0, ~))(field)
 #define REFLECT_PROBE(...) ~, 1
 #define REFLECT_SECOND(...) REFLECT_SECOND_OF(__VA_ARGS__)
@@ -24,13 +25,20 @@
 
 #define REFLECT_FIELD(field) REFLECT_BY_KIND(REFLECT_FIELD_, field)
 #define REFLECT_FIELD_0(field) FieldInfo{#field, offsetof(Self, field), &TypeOf<decltype(Self::field)>, false}
-#define REFLECT_FIELD_1(field) REFLECT_TRANSIENT field
+#define REFLECT_FIELD_1(marked) REFLECT_APPLY marked
+#define REFLECT_APPLY(describe, ...) describe(__VA_ARGS__)
 #define REFLECT_TRANSIENT(field) \
     FieldInfo{#field, offsetof(Self, field), &reflect::OpaqueTypeOf<decltype(Self::field)>, true}
+#define REFLECT_RANGED(field, least, most) \
+    FieldInfo{#field, offsetof(Self, field), &TypeOf<decltype(Self::field)>, false, {least, most}}
+#define REFLECT_LEVEL(field, least, count) \
+    FieldInfo{#field, offsetof(Self, field), &TypeOf<decltype(Self::field)>, false, \
+              {least, std::numeric_limits<double>::infinity(), #count}}
 
 #define REFLECT_NAME(field) REFLECT_BY_KIND(REFLECT_NAME_, field)
 #define REFLECT_NAME_0(field) field
-#define REFLECT_NAME_1(field) REFLECT_NAME_0 field
+#define REFLECT_NAME_1(marked) REFLECT_NAME_OF marked
+#define REFLECT_NAME_OF(describe, field, ...) field
 
 /// A field left out of a table would silently be left out of every save, so that does not compile.
 #define REFLECT_REQUIRE_ALL_FIELDS(...) \

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,23 @@ using TypeGetter = const TypeInfo& (*)();
 
 enum class TypeKind { Bool, Int, Long, Float, Double, String, Enum, Record, List, Optional, Map, Custom, Opaque };
 
+/// The values that the game ever gives a number field, a time span's in seconds. Data and play stay within them; a
+/// value outside can only come from damage.
+struct FieldRange {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    /// A field of the same record that the value never exceeds while that one is above zero, as a level its count of
+    /// levels. Zero leaves the value unbounded.
+    std::string_view atMost;
+};
+
 struct FieldInfo {
     std::string_view name;
     std::size_t offset = 0;
     TypeGetter type = nullptr;
     /// Never saved, and emptied by a deep copy.
     bool transient = false;
+    FieldRange range;
 };
 
 struct EnumValue {
@@ -122,7 +134,16 @@ public:                                                                         
     using ReflectedBase = Base
 
 /// Marks a field of a RECORD or COMPONENT that holds run-time state only. It may be of any type.
-#define TRANSIENT(field) (field)
+#define TRANSIENT(field) (REFLECT_TRANSIENT, field)
+
+/// Marks a number field of a RECORD or COMPONENT that the game never takes below zero.
+#define NOT_NEGATIVE(field) (REFLECT_RANGED, field, 0.0, std::numeric_limits<double>::infinity())
+
+/// Marks a number field of a RECORD or COMPONENT that the game keeps from `least` to `most`.
+#define WITHIN(field, least, most) (REFLECT_RANGED, field, least, most)
+
+/// Marks a level that runs from `least` up to the field `count` of the same record, or without end while that is 0.
+#define LEVEL_UP_TO(field, least, count) (REFLECT_LEVEL, field, least, count)
 
 namespace reflect {
 

@@ -4,6 +4,7 @@
 #include "core/catalog.h"
 #include "core/handover/components.h"
 #include "core/handover/local_save.h"
+#include "core/helpers/data_faults.h"
 #include "core/mechanics/service_state.h"
 #include "core/worlds/controllers.h"
 #include "engine/base/log.h"
@@ -96,7 +97,10 @@ private:
         }
         if (!*flag || store->Find(adoptedKey) == Fingerprint(text)) return true;
         try {
-            source.Set(SaveDataComponent{FromSaveText(text)});
+            std::string damage;
+            source.Set(SaveDataComponent{FromSaveText(text, &damage)});
+            if (!damage.empty())
+                ReportDataFault(*engine, fmt::format("[Backend] The save to play is damaged: {}", damage));
         } catch (const DataError& error) {
             Log::Warning("[Backend] The save to play is unreadable: {}", error.what());
             return false;

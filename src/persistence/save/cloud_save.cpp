@@ -3,13 +3,13 @@
 // It is written only in a run whose selection has weighed what it held. Otherwise a new game on a device that could
 // not reach the cloud for a moment would replace a long one.
 
-#include <cmath>
-
 #include "core/catalog.h"
 #include "core/components.h"
 #include "core/handover/components.h"
+#include "core/helpers/data_faults.h"
 #include "core/mechanics/service_state.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/services/game_services.h"
 #include "engine/time/frame_time.h"
 #include "persistence/save/binary_form.h"
@@ -199,7 +199,14 @@ public:
             Log::Info("Save deserialized: {}", save.playingTime);
             if (IsWhole(save)) {
                 source.Set<CloudSaveDeserializedState>();
-                if (save.playingTime > 0 && !IsCopyOfLocal(save)) source.Set(SaveDataComponent{save});
+                if (!IsPossiblePlayingTime(save.playingTime)) {
+                    // It would win over every other save of every home that shares the folder, at every start.
+                    ReportDataFault(*engine, fmt::format("[SAVE] The cloud copy is damaged: it claims {} s of play. "
+                                                         "It is not played, and the next save replaces it",
+                                                         save.playingTime));
+                } else if (save.playingTime > 0 && !IsCopyOfLocal(save)) {
+                    source.Set(SaveDataComponent{save});
+                }
             }
             source.Remove<SaveLoadingState>();
         }
@@ -207,7 +214,7 @@ public:
 
 private:
     static bool IsWhole(const SaveSnapshot& save) {
-        return save.snapshot.types.types && !save.snapshot.world.entities.empty() && std::isfinite(save.playingTime);
+        return save.snapshot.types.types && !save.snapshot.world.entities.empty();
     }
 
     /// The selection gives a tie to the cloud. But the playing time stands still while the game is frozen, and what
@@ -221,6 +228,7 @@ private:
 
     EntityFilter<CloudSaveComponent, CloudSaveReadSuccessEvent> freshlyRead{this};
     EntityFilter<SaveDataComponent, LocalSaveComponent> localSaves{this};
+    Injected<Engine> engine{this};
 };
 
 class CloudSaveWriteHandler final : public IRunSystem {

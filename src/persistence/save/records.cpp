@@ -1,9 +1,9 @@
 #include "persistence/save/records.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/lifecycle/components.h"
 #include "engine/base/errors.h"
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
@@ -51,9 +51,13 @@ std::string ToSaveText(const SaveSnapshot& save, TimeSpan utcOffset) {
                                               std::abs(utcOffset.Hours()), std::abs(utcOffset.Minutes())));
 }
 
+bool IsPossiblePlayingTime(double seconds) {
+    return seconds >= 0 && seconds <= longestPlayingTime;
+}
+
 // Read member by member, because the field walker passes over what is missing: a text that has lost its world would
 // read as a sound save of an empty one, and be overwritten.
-SaveSnapshot FromSaveText(std::string_view text) {
+SaveSnapshot FromSaveText(std::string_view text, std::string* damage) {
     const DataSource source{.file = "save", .isSave = true};
     const Json document = ParseJson(text, source.file);
     const DataReader root(document, source);
@@ -65,7 +69,11 @@ SaveSnapshot FromSaveText(std::string_view text) {
     if (root.Has("date")) root.Member("date").Read(save.date);
     if (root.Has("gameVersion")) root.Member("gameVersion").Read(save.gameVersion);
     if (root.Has("playingTime")) root.Member("playingTime").Read(save.playingTime);
-    // The start would pass over a save with such a time, even the only one.
-    if (!std::isfinite(save.playingTime) || save.playingTime < 0) save.playingTime = 0;
+    // The start would pass over a save with a time below zero, even the only one, and one with a time beyond any would
+    // win over every other for ever.
+    if (!IsPossiblePlayingTime(save.playingTime)) {
+        if (damage) *damage = fmt::format("the playing time {} s is not possible", save.playingTime);
+        save.playingTime = 0;
+    }
     return save;
 }

@@ -67,6 +67,9 @@ struct EcsEntitySnapshot {
 /// The text of the local save. `utcOffset` is written after the date.
 std::string ToSaveText(const SaveSnapshot& save, TimeSpan utcOffset);
 
+/// Whether a save may claim that much play: not below zero, and not more than anyone could have played.
+bool IsPossiblePlayingTime(double seconds);
+
 /// Throws `DataError` for a text that is not a save. A damaged component does not spoil the rest: it comes back with a
-/// type index that names no type.
-SaveSnapshot FromSaveText(std::string_view text);
+/// type index that names no type. A playing time that is not possible comes back as 0, and `damage` then says so.
+SaveSnapshot FromSaveText(std::string_view text, std::string* damage = nullptr);

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 
 #include "core/catalog.h"
@@ -24,6 +21,7 @@
 #include "entities/operations.h"
 #include "entities/preset.h"
 #include "persistence/save/components.h"
+#include "persistence/save/restored_values.h"
 
 namespace {
 
@@ -36,7 +34,9 @@ public:
             const std::string text = local.Read();
             if (text.empty()) continue;
             try {
-                source.Set(SaveDataComponent{FromSaveText(text)});
+                std::string damage;
+                source.Set(SaveDataComponent{FromSaveText(text, &damage)});
+                if (!damage.empty()) local.KeepDamagedCopy(damage);
             } catch (const DataError& error) {
                 local.KeepDamagedCopy(error.what());
             }
@@ -75,39 +75,6 @@ void RequireKnownEnumValues(const TypeInfo& type, const void* value) {
     for (const FieldInfo& field : type.fields) RequireKnownEnumValues(field.type(), FieldOf(value, field));
     for (std::size_t index = 0; type.elements.type && index < type.elements.size(value); ++index) {
         RequireKnownEnumValues(type.elements.type(), type.elements.at(value, index));
-    }
-}
-
-/// NaN and minus infinity give 0, infinity the largest finite number, and a currency below zero 0.
-double AmountInRange(double amount, bool currency) {
-    if (std::isnan(amount) || amount == -std::numeric_limits<double>::infinity()) return 0;
-    if (currency && amount < 0) return 0;
-    return std::min(amount, std::numeric_limits<double>::max());
-}
-
-/// A save damaged or written by a faulty version must not bring amounts that the arithmetic of the game cannot take:
-/// a NaN never goes away, and spreads. Tells each number that it changes in `faults`.
-void KeepAmountsInRange(const ComponentTypeEntry& entry, void* record, std::vector<std::string>& faults) {
-    const Marks marks = entry.type->marks;
-    if (!marks.Has(Marks::Amount | Marks::Currency)) return;
-    const bool currency = marks.Has(Marks::Currency);
-    for (const FieldInfo& field : entry.fields().fields) {
-        const auto tell = [&](const auto& was, const auto& now) {
-            faults.push_back(fmt::format("{}.{} was {}, and is now {}", entry.Name(), field.name, was, now));
-        };
-        const TypeInfo& type = field.type();
-        void* place = FieldOf(record, field);
-        if (type.kind == TypeKind::Double) {
-            double& amount = *static_cast<double*>(place);
-            const double kept = AmountInRange(amount, currency);
-            if (kept != amount || std::isnan(amount)) tell(std::exchange(amount, kept), kept);
-        } else if (type.kind == TypeKind::Int && currency) {
-            int& amount = *static_cast<int*>(place);
-            if (amount < 0) tell(std::exchange(amount, 0), 0);
-        } else if (type.kind == TypeKind::Optional && type.elements.type().kind == TypeKind::Double) {
-            auto& part = *static_cast<std::optional<double>*>(place);
-            if (part && !std::isfinite(*part)) tell(*std::exchange(part, std::nullopt), "absent");
-        }
     }
 }
 
@@ -194,9 +161,6 @@ public:
     /// What was first found wrong; empty for a sound save.
     const std::string& Damage() const { return damage; }
 
-    /// Each amount that had to be brought into range, by what it was and what it is now.
-    const std::vector<std::string>& AmountFaults() const { return amountFaults; }
-
     void NoteDamage(std::string reason) {
         if (damage.empty()) damage = std::move(reason);
     }
@@ -245,7 +209,6 @@ private:
             if (hasValue) {
                 DataReader(json, source).Read(entry.fields(), value.Record());
                 RequireKnownEnumValues(entry.fields(), value.Record());
-                KeepAmountsInRange(entry, value.Record(), amountFaults);
             }
         } catch (const std::exception& error) {
             NoteDamage(fmt::format("{}: {}", entry.Name(), error.what()));
@@ -260,7 +223,6 @@ private:
     std::vector<const ComponentTypeEntry*> types;
     /// The names of types that this version no longer has, each logged once.
     std::set<std::string, std::less<>> retired;
-    std::vector<std::string> amountFaults;
     std::string damage;
     std::string leftOut;
 };
@@ -292,11 +254,12 @@ public:
             matches.push_back(match != existing.end() ? &*match : nullptr);
             if (match != existing.end()) match->claimed = true;
         }
+        std::vector<std::string> valueFaults;
         for (std::size_t index = 0; index < loaded.size(); ++index) {
-            Restore(loaded[index], matches[index], existing, reader);
+            Restore(loaded[index], matches[index], existing, reader, valueFaults);
         }
-        for (const std::string& fault : reader.AmountFaults()) ReportDataFault(*engine, "[SAVE] " + fault);
-        if (!reader.AmountFaults().empty()) reader.NoteDamage(reader.AmountFaults().front());
+        for (const std::string& fault : valueFaults) ReportDataFault(*engine, "[SAVE] " + fault);
+        if (!valueFaults.empty()) reader.NoteDamage(valueFaults.front());
         if (!reader.Damage().empty()) {
             LocalSave::Of(*engine).KeepDamagedCopy(reader.Damage());
         } else if (!reader.LeftOut().empty()) {
@@ -371,8 +334,8 @@ private:
         return nullptr;
     }
 
-    void Restore(const LoadedEntity& loaded, Candidate* match, std::vector<Candidate>& existing,
-                 SaveReader& reader) const {
+    void Restore(const LoadedEntity& loaded, Candidate* match, std::vector<Candidate>& existing, SaveReader& reader,
+                 std::vector<std::string>& valueFaults) const {
         if (!match && loaded.LostAny()) {
             std::string why;
             match = OnlyPlace(loaded, existing, why);
@@ -397,9 +360,19 @@ private:
             if (!IsRestored(value.Type())) continue;
             if (onlyOwn && !entity.Has(value.Type())) continue;
             if (entity.IsNull()) entity = World().CreateEntity();
-            AddComponent(entity, value);
+            AddComponent(entity, InRange(entity, value, valueFaults));
         }
         if (match) RemoveWhatTheSaveLacks(entity, loaded);
+    }
+
+    /// The value with each number that the game could not have made replaced by what the presets gave the entity.
+    static ComponentValue InRange(EntityHandle entity, const ComponentValue& saved, std::vector<std::string>& faults) {
+        ComponentValue value = saved;
+        const ComponentType& type = value.Type();
+        if (type.IsTag()) return value;
+        const ComponentValue defaults(type);
+        KeepValuesInRange(type, value.Record(), entity.Has(type) ? entity.Get(type) : defaults.Record(), faults);
+        return value;
     }
 
     static void RemoveWhatTheSaveLacks(EntityHandle entity, const LoadedEntity& loaded) {

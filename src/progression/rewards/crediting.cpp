@@ -21,12 +21,13 @@ namespace {
 template <class Kind, class... Amounts>
 using Received = EntityFilter<RewardComponent, Kind, Amounts..., RewardReceiveEvent>;
 
+/// A reward is an income: one below zero adds nothing.
 void Add(double& balance, double amount) {
-    balance = SaturatingAdd(balance, amount);
+    balance = AddIncome(balance, amount);
 }
 
 void Add(int& balance, double amount) {
-    balance = SaturatingAdd(balance, TruncateToInt(amount));
+    balance = AddIncome(balance, TruncateToInt(amount));
 }
 
 /// Adds each reward's `Amount` to the `balance` of every entity with `Holder`, and raises `ChangedEvent` there.

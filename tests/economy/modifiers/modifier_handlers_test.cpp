@@ -17,6 +17,11 @@ TEST_F(Modifiers, CombineIntoTheCurrentValue) {
         {{{.AdditiveValue = -0.5}, {.AdditionalValue = 20}}, 70},
         {{{.AdditiveValue = -1}}, 100},
         {{{.MultiplicativeValue = 0}}, 0},
+        // No stat counts anything below zero.
+        {{{.AdditionalValue = -150}}, 0},
+        {{{.AdditiveValue = -3}}, 0},
+        // Nor anything beyond the largest number, which no save could hold.
+        {{{.MultiplicativeValue = 1e200}, {.MultiplicativeValue = 1e200}}, std::numeric_limits<double>::max()},
     };
     for (const auto& [modifiers, expected] : cases) {
         std::vector<EntityHandle> bonuses;

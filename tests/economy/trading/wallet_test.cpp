@@ -1,3 +1,4 @@
+#include "economy/research/components.h"
 #include "economy/trading/trading_fixture.h"
 #include "persistence/services/components.h"
 
@@ -84,6 +85,38 @@ TEST_F(Wallet, SumsStopAtTheLargestFiniteNumber) {
     Money() = largest;
     Raise<CollectEvent>(town);
     EXPECT_EQ(Money(), largest);
+}
+
+// A price below zero, from a damaged save, made every sale a charge: 360 money became -42,922 in 60 s. Whatever a price
+// or a stat holds, an income or a delivery never takes anything away, and a charge takes only what is there.
+TEST_F(Wallet, NoIncomeTakesABalanceBelowZero) {
+    Money() = 360;
+    const EntityHandle prices = Spawn(CargoCostComponent{{.Value = -1}}, CargoCostTempComponent{{.Value = 1}});
+    const EntityHandle town = Spawn(CargoConsumerComponent{{.Value = 50}}, CapacityComponent{100, 100},
+                                    ProcessingComponent{.processingTime = 1}, TradingCityRefComponent{prices});
+    driver.Run(2, 0.25);
+    const auto* waiting = town.TryGet<CollectComponent>();
+    EXPECT_GE(waiting ? waiting->amount : 0, 0);
+    if (waiting) Raise<CollectEvent>(town);
+    EXPECT_EQ(Money(), 360);
+
+    Offline().Set(OfflineIncomeState{-500});
+    Raise<OfflineIncomeCollectEvent>(Offline());
+    EXPECT_EQ(Money(), 360);
+    Spawn(AddMoneyEvent{-1000});
+    Pass();
+    EXPECT_EQ(Money(), 360) << "a charge that the money does not cover";
+
+    const EntityHandle stock = Spawn(CapacityComponent{100, 10});
+    Raise(stock, CargoAddedEvent{-5});
+    EXPECT_EQ(stock.Get<CapacityComponent>().amount, 10);
+    Raise(stock, CargoRemovedEvent{-5});
+    EXPECT_EQ(stock.Get<CapacityComponent>().amount, 10);
+
+    const EntityHandle research = Find("ResearchComponent");
+    research.Set(ResearchPointGeneratorSpeedComponent{{.Value = -3, .CurrentValue = -3}});
+    driver.Run(30, 0.25);
+    EXPECT_GE(research.Get<ResearchPointBankComponent>().researchPoint, 0);
 }
 
 }  // namespace

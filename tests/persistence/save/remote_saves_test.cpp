@@ -145,6 +145,25 @@ TEST_F(RemoteSaves, MoneyThatIsNoNumberInAFlaggedBackendSaveReachesNoOtherCopy) 
     }
 }
 
+// A flagged save is played whatever it claims, but a claim of more play than anyone could have had reaches no other
+// copy: the local one would otherwise win every later start, and go to the backend and the cloud with it.
+TEST_F(RemoteSaves, APlayingTimeThatCouldNotHaveBeenPlayedInAFlaggedBackendSaveReachesNoOtherCopy) {
+    SaveSnapshot claim = FromSaveText(MakeSave(backend, 1));
+    claim.playingTime = 922337203685;
+    PlantSave(MakeSave(local, 9));
+    PutInBackend({{"save", ToSaveText(claim, {})}, {"isMainSave", "true"}});
+    const CapturedLog log;
+    driver.Start();
+    EXPECT_EQ(Day(), backend);
+    EXPECT_THAT(log.Text(), HasSubstr("The save to play is damaged"));
+    driver.Quit();
+    const double inCloud = VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(CloudFile())).playingTime;
+    for (const double playingTime :
+         {FromSaveText(Store().GetString("save")).playingTime, FromSaveText(InBackend("save")).playingTime, inCloud}) {
+        EXPECT_LT(playingTime, 1e6) << "an hour was played";
+    }
+}
+
 TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
     const std::string longer = MakeSave(backend, 9), own = MakeSave(local, 1);
     const struct {
@@ -233,6 +252,26 @@ TEST_F(RemoteSaves, ACloudSaveThatHasLostItsWorldIsNoSave) {
         services.rubbishBytes = VelmoraExtensions::Serialize(SaveSnapshot{.playingTime = 1e9});
     });
     EXPECT_EQ(Day(), local);
+}
+
+// One that claims more play than anyone could have had won every start of every home that shares the folder, and one
+// whose time is no number kept the cloud from ever being written again.
+TEST_F(RemoteSaves, ACloudCopyWithAPlayingTimeThatCouldNotHaveBeenPlayedIsDamage) {
+    const std::string own = MakeSave(local, 1);
+    SaveSnapshot damaged = FromSaveText(MakeSave(cloud, 9));
+    for (const double playingTime : {922337203685.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(playingTime);
+        PlantSave(own);
+        damaged.playingTime = playingTime;
+        ReplaceFile(CloudFile(), VelmoraExtensions::Serialize(damaged));
+        const CapturedLog log;
+        driver.Start();
+        EXPECT_EQ(Day(), local);
+        EXPECT_THAT(log.Text(), HasSubstr("The cloud copy is damaged"));
+        Script("quit");
+        EXPECT_EQ(VelmoraExtensions::Deserialize<SaveSnapshot>(ReadFile(CloudFile())).playingTime,
+                  FromSaveText(Store().GetString("save")).playingTime);
+    }
 }
 
 TEST_F(RemoteSaves, TheGameStartsAndSavesWhenNoServiceCanMakeItsFolder) {

@@ -35,11 +35,12 @@ protected:
         driver.Start();
     }
 
-    /// Adds a locked start entity that a load knows as `probe`.
-    void AddProbe() {
-        WriteData("presets/region/probe.json", R"({ "probe": { "autoInit": true, "components": {
-            "AnalyticsComponent": {}, "IdComponent": { "id": -7 }, "LockComponent": {}, "EnabledState": {},
-            "CostComponent": { "value": 3 }, "AmountComponent": { "value": 1 } } } })");
+    /// Adds a locked start entity that a load knows as `probe`, with `more` components.
+    void AddProbe(std::string_view more = "") {
+        WriteData("presets/region/probe.json", fmt::format(R"({{ "probe": {{ "autoInit": true, "components": {{
+            "AnalyticsComponent": {{}}, "IdComponent": {{ "id": -7 }}, "LockComponent": {{}}, "EnabledState": {{}},
+            "CostComponent": {{ "value": 3 }}, "AmountComponent": {{ "value": 1 }} {} }} }} }})",
+                                                           more));
     }
 
     static Saved Probe(Saved others, int id = -7) {
@@ -87,10 +88,16 @@ TEST_F(Restore, MakesEveryOtherEntityAnew) {
 TEST_F(Restore, NumbersComeBackExactly) {
     AddProbe();
     driver.Start();
-    for (const double number : {0.1 + 0.2, 1e57 / 3, 5e-324, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (const double number : {0.1 + 0.2, 1e57 / 3, 5e-324, -1e308}) {
         Find(probe).Set(AmountComponent{number});
         Script("quit\nstart");
         EXPECT_EQ(fmt::format("{:a}", Find(probe).Get<AmountComponent>().value), fmt::format("{:a}", number));
+    }
+    // The game makes no number that is not finite, so one in a save is damage, and the presets' value stands.
+    for (const double number : {-std::numeric_limits<double>::infinity(), std::nan("")}) {
+        Find(probe).Set(AmountComponent{number});
+        Script("quit\nstart");
+        EXPECT_EQ(Find(probe).Get<AmountComponent>().value, 1);
     }
 }
 
@@ -286,6 +293,64 @@ TEST_F(Restore, AmountsComeBackFiniteAndCurrenciesNotBelowZero) {
     EXPECT_EQ(Script(R"(get AmountIntComponent{"value":-71} MoneyComponent)"), R"({"money":)" + largest + "}");
     EXPECT_FALSE(Store().HasKey("save.damaged-1"));
     EXPECT_THAT(statistics.errors, testing::IsEmpty());
+}
+
+// Numbers of fields that are not amounts spread too: a cycle of no length made 37 stocks no number within 5 s, and a
+// price below zero took the money below zero. Each comes back as the presets made it, and a level as the nearest.
+TEST_F(Restore, EveryNumberComesBackAsOneThatTheGameCouldHaveMade) {
+    AddProbe(R"(, "ProcessingComponent": { "processingTime": 3, "currentTime": 0.5 },
+        "CargoCostComponent": { "Value": 4, "CurrentValue": 4 }, "CapacityComponent": { "maxCapacity": 50, "amount": 10 },
+        "LevelComponent": { "levelIndex": 2, "maxLevel": 5 }, "SpeedModifierComponent": { "MultiplicativeValue": 1.5 })");
+    const struct {
+        const char* type;
+        const char* saved;
+        const char* restored;
+    } cases[] = {
+        {"ProcessingComponent", R"({"processingTime":"NaN","currentTime":0.25})",
+         R"({"processingTime":3.0,"currentTime":0.25})"},
+        {"ProcessingComponent", R"({"processingTime":-5.0,"currentTime":"-Infinity"})",
+         R"({"processingTime":3.0,"currentTime":0.5})"},
+        {"CargoCostComponent", R"({"Value":-1.0,"CurrentValue":-1.0})", R"({"Value":4.0,"CurrentValue":4.0})"},
+        {"CapacityComponent", R"({"maxCapacity":-3.0,"amount":-1e300})", R"({"maxCapacity":50.0,"amount":10.0})"},
+        {"LevelComponent", R"({"levelIndex":2147483647,"implementationLevelIndex":0,"maxLevel":5})",
+         R"({"levelIndex":5,"implementationLevelIndex":0,"maxLevel":5})"},
+        {"LevelComponent", R"({"levelIndex":-9,"implementationLevelIndex":0,"maxLevel":-3})",
+         R"({"levelIndex":-1,"implementationLevelIndex":0,"maxLevel":5})"},
+        {"SpeedModifierComponent", R"({"MultiplicativeValue":-1.0,"AdditiveValue":null,"AdditionalValue":null})",
+         R"({"MultiplicativeValue":1.5,"AdditiveValue":null,"AdditionalValue":null})"},
+    };
+    for (const auto& [type, saved, restored] : cases) {
+        SCOPED_TRACE(saved);
+        const std::string text = SaveText({dayNine, Probe({{type, saved}})});
+        StartFrom(text);
+        const std::string query = fmt::format("get {} {}", probe, type);
+        EXPECT_EQ(Script(query), restored);
+        EXPECT_EQ(Day(), 10);
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        Script("run 5\nquit\nstart");
+        EXPECT_EQ(Script(query), restored);
+        EXPECT_FALSE(Store().HasKey("save.damaged-2")) << "the game's own save taken for damaged";
+    }
+}
+
+// A playing time below zero was written to every copy, and one beyond any that could have been played won every start.
+TEST_F(Restore, APlayingTimeThatCouldNotHaveBeenPlayedIsDamage) {
+    const auto played = [](const char* gameTime) {
+        return SaveText({{{"GlobalComponent", "{}"}, {"TimeComponent", gameTime}, {"DayComponent", R"({"day":9})"}}});
+    };
+    const std::string sound = played(R"({"gameTime":"00:30:00"})");
+    for (const std::string& text : {Replaced(sound, R"("playingTime":0.0)", R"("playingTime":-5)"),
+                                    Replaced(sound, R"("playingTime":0.0)", R"("playingTime":922337203685)"),
+                                    Replaced(sound, R"("playingTime":0.0)", R"("playingTime":"NaN")"),
+                                    played(R"({"gameTime":-922337203370})"), played(R"({"gameTime":922337203685})")}) {
+        SCOPED_TRACE(text);
+        StartFrom(text);
+        EXPECT_EQ(Day(), 10);
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        Script("quit");
+        const double seconds = FromSaveText(Store().GetString("save")).playingTime;
+        EXPECT_TRUE(seconds >= 0 && seconds < 3600) << seconds;
+    }
 }
 
 TEST_F(Restore, AnImpossiblePlayingTimeDoesNotCostTheSave) {
