@@ -180,6 +180,7 @@ TEST_F(HomeFiles, AGameThatTookTheVanishedHomeKeepsItAndTheFirstWritesNothingThe
     const std::filesystem::path cloud = options.home / "cloud";
     std::string answer = "no answer";
     first.gameServices.Open("save", [&](const Answer<SavedGame>& opened) { answer = opened.error; });
+    first.Settle();
     first.answers.Deliver();
     EXPECT_THAT(answer, testing::HasSubstr("refusal.homeTaken"));
     EXPECT_FALSE(fs::exists(cloud / "save.saved"));
@@ -188,6 +189,8 @@ TEST_F(HomeFiles, AGameThatTookTheVanishedHomeKeepsItAndTheFirstWritesNothingThe
 TEST_F(HomeFiles, TheCloudAndTheBackendMakeTheirFoldersAgain) {
     LocalPlatform& game = Launch();
     game.backend.LogIn(game.device.uniqueIdentifier, [](const auto&) {});
+    game.Settle();
+    game.answers.Deliver();
     fs::remove_all(options.home);
     std::vector<std::string> errors;
     const auto note = [&](const auto& answer) { errors.push_back(answer.error); };
@@ -196,7 +199,9 @@ TEST_F(HomeFiles, TheCloudAndTheBackendMakeTheirFoldersAgain) {
         game.gameServices.Write(opened.value, "bytes", note);
     });
     game.backend.UpdateUserData({{"save", "text"}}, note);
+    game.Settle();
     game.answers.Deliver();
+    game.Settle();
     game.answers.Deliver();
     EXPECT_THAT(errors, testing::ElementsAre("", "", ""));
     EXPECT_EQ(ReadFile(options.home / "cloud/save.saved"), "bytes");
@@ -252,11 +257,14 @@ TEST_F(HomeFiles, AFileLargerThanAnySaveIsRefusedAndKept) {
     game.gameServices.Read({"save"}, note);
     game.gameServices.Write({"save"}, "bytes", note);
     game.backend.LogIn(game.device.uniqueIdentifier, [](const auto&) {});
+    game.Settle();
+    game.answers.Deliver();
     game.backend.GetUserData(game.device.uniqueIdentifier, note);
     game.backend.UpdateUserData({{"save", "text"}}, note);
     bool paidFor = false;
     game.mobile.store.purchaseCompleted.Subscribe([&](const StoreTransaction&) { paidFor = true; });
     game.mobile.store.Connect();
+    game.Settle();
     game.answers.Deliver();
     ASSERT_EQ(errors.size(), 4);
     for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("holds more than 67108864 bytes"));

@@ -93,6 +93,7 @@ void Driver::Frame(double seconds) {
     clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
     engine.Frame(static_cast<float>(seconds));
     engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+    Platform().Settle();
     if (window) window->Advance(seconds);
 }
 

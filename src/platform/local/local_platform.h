@@ -32,6 +32,13 @@ public:
     /// Throws a `Refusal` when the home cannot be used.
     LocalPlatform(const PlatformOptions& options, IClock& clock);
 
+    /// Waits until the saved games and the backend have done the file work given so far, except in a folder that does
+    /// not answer: their answers are then posted, and a run on a simulated clock repeats exactly.
+    void Settle() {
+        gameServices.worker.Settle();
+        backend.worker.Settle();
+    }
+
     /// Hand these to the game. Providing a service again replaces it, which is how tests make one misbehave.
     Services services;
 

@@ -201,7 +201,7 @@ TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritte
         int startsWith;
     } cases[] = {{SignIn, Fails, local},     {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud},
                  {Open, Fails, local},       {Open, Late, local},      {Open, Hangs, local},
-                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, cloud},
+                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, local},
                  {Read, Rubbish, local},     {Write, Fails, cloud},    {Write, Late, cloud},
                  {LogIn, Fails, local},      {LogIn, Late, backend},   {LogIn, DoneBefore, backend},
                  {LogIn, Rubbish, local},    {Download, Fails, local}, {Download, Late, backend},
@@ -249,6 +249,7 @@ TEST_F(RemoteSaves, ANameNeverLeadsOutOfTheFolder) {
     std::string error;
     platform.gameServices.Initialize();
     platform.gameServices.Write({"../escaped"}, "x", [&](const Answer<>& answer) { error = answer.error; });
+    platform.Settle();
     platform.answers.Deliver();
     EXPECT_THAT(error, HasSubstr("not a valid name"));
     EXPECT_FALSE(fs::exists(Home() / "escaped.saved"));
