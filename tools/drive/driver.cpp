@@ -110,6 +110,7 @@ void Driver::Away(double seconds) {
     GetGame().engine.Pause(true);
     clock.Advance(TimeSpan::FromSeconds(seconds));
     GetGame().engine.Pause(false);
+    Platform().Settle();
     // The skins' flourishes ran on while the game was away.
     if (window) window->Advance(seconds);
 }

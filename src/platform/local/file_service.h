@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/errors.h"
+#include "engine/engine.h"
 #include "engine/services/answer.h"
 #include "engine/services/answer_queue.h"
+#include "engine/text/refusal.h"
 #include "platform/local/file_worker.h"
 
 /// What the services that keep their records in a folder have in common. Their file work is done on a worker of
@@ -32,12 +35,19 @@ protected:
         worker.Run(
             [reply = std::move(reply), work = std::move(work)]() mutable -> std::function<void()> {
                 Answer<T> answer;
+                std::optional<Refusal> refusal;
                 try {
                     answer.value = work();
+                } catch (const Refusal& refused) {
+                    refusal = refused;
                 } catch (const std::exception& error) {
                     answer.error = error.what();
                 }
-                return [reply = std::move(reply), answer = std::move(answer)] { reply(answer); };
+                // A refusal is put into words on the game's thread, which has them.
+                return [reply = std::move(reply), answer = std::move(answer), refusal = std::move(refusal)]() mutable {
+                    if (refusal) answer.error = Engine::Explain(*refusal);
+                    reply(answer);
+                };
             },
             std::move(late));
     }

@@ -199,13 +199,13 @@ TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritte
         Call call;
         Fault fault;
         int startsWith;
-    } cases[] = {{SignIn, Fails, local},     {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud},
-                 {Open, Fails, local},       {Open, Late, local},      {Open, Hangs, local},
-                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, local},
-                 {Read, Rubbish, local},     {Write, Fails, cloud},    {Write, Late, cloud},
-                 {LogIn, Fails, local},      {LogIn, Late, backend},   {LogIn, DoneBefore, backend},
-                 {LogIn, Rubbish, local},    {Download, Fails, local}, {Download, Late, backend},
-                 {Download, Rubbish, local}, {Upload, Fails, backend}, {Upload, Late, backend}};
+    } cases[] = {
+        {SignIn, Fails, local},       {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud}, {Open, Fails, local},
+        {Open, Late, local},          {Open, Hangs, local},     {Open, Rubbish, local},      {Read, Fails, local},
+        {Read, Late, local},          {Read, Rubbish, local},   {Read, Stalls, local},       {Write, Fails, cloud},
+        {Write, Late, cloud},         {Write, Stalls, cloud},   {LogIn, Fails, local},       {LogIn, Late, backend},
+        {LogIn, DoneBefore, backend}, {LogIn, Rubbish, local},  {Download, Fails, local},    {Download, Late, backend},
+        {Download, Rubbish, local},   {Upload, Fails, backend}, {Upload, Late, backend}};
     for (const auto& [call, fault, startsWith] : cases) {
         SCOPED_TRACE(fmt::format("call {}, fault {}", static_cast<int>(call), static_cast<int>(fault)));
         const int better = call < LogIn ? cloud : backend;
@@ -218,7 +218,8 @@ TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritte
         ++Day();
         Script("run 3\naway 1\nrun 0.1\nquit");
         if (better == cloud) {
-            EXPECT_EQ(faulty->writes, startsWith == cloud ? 2 : 0);
+            // A write that stalls holds the reopen behind it, so the quit finds the saved game closed.
+            EXPECT_EQ(faulty->writes, startsWith != cloud ? 0 : fault == Stalls ? 1 : 2);
         }
 
         driver.Start();
