@@ -17,7 +17,8 @@ fi
 
 work=$(mktemp -d)
 home=$work/home
-trap 'kill $(jobs -p) 2>/dev/null || true; umount -l "$home/cloud" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A game stuck in a read of the folder ends only by SIGKILL, or once the folder's server has gone.
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; umount -l "$home/cloud" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAILED: $1"
@@ -44,7 +45,7 @@ before=$(playing_time)
 # Serves a folder that holds one file, whose every read waits until it is interrupted. Each request that would change
 # the folder is noted in $work/changes.
 serve() {
-    perl - ten-cities.saved "$work/changes" <<'SERVER'
+    exec perl - ten-cities.saved "$work/changes" <<'SERVER'
 use strict;
 use warnings;
 my ($name, $changes) = @ARGV;
