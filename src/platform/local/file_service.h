@@ -28,9 +28,8 @@ protected:
     /// answered in time. `work` must own all that it touches but `keepHome`.
     template <class T, class Work>
     void Serve(Reply<T> reply, Work work) {
-        auto late = [reply, folder = folder] {
-            reply(
-                {.error = fmt::format("{} has not answered for {} s", folder.string(), FileWorker::deadline.count())});
+        auto late = [reply, folder = folder, seconds = worker.Deadline().count()] {
+            reply({.error = fmt::format("{} has not answered for {} s", folder.string(), seconds)});
         };
         worker.Run(
             [reply = std::move(reply), work = std::move(work)]() mutable -> std::function<void()> {

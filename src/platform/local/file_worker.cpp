@@ -26,8 +26,9 @@ struct FileWorker::State {
     std::shared_ptr<Item> running;
     Clock::time_point started;
     bool threads = false;
+    const std::chrono::seconds deadline;
 
-    explicit State(AnswerQueue& answers) : answers(&answers) {}
+    State(AnswerQueue& answers, std::chrono::seconds deadline) : answers(&answers), deadline(deadline) {}
 
     bool Idle() const { return queue.empty() && !running; }
     bool Stuck() const { return running && Clock::now() >= started + patience; }
@@ -109,7 +110,12 @@ void FileWorker::State::Watch() {
     }
 }
 
-FileWorker::FileWorker(AnswerQueue& answers) : state(std::make_shared<State>(answers)) {}
+FileWorker::FileWorker(AnswerQueue& answers, std::chrono::seconds deadline)
+    : state(std::make_shared<State>(answers, deadline)) {}
+
+std::chrono::seconds FileWorker::Deadline() const {
+    return state->deadline;
+}
 
 FileWorker::~FileWorker() {
     std::deque<std::shared_ptr<Item>> dropped;

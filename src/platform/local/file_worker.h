@@ -18,12 +18,11 @@ public:
     /// What the work of an item returns: the answer to post.
     using Work = std::function<std::function<void()>()>;
 
-    /// How long a request may wait for its answer.
-    static constexpr std::chrono::seconds deadline{15};
     /// How long an item may run before the worker counts as stuck, so that nobody waits for it any longer.
     static constexpr std::chrono::seconds patience{3};
 
-    explicit FileWorker(AnswerQueue& answers);
+    /// `deadline`: how long a request may wait for its answer.
+    explicit FileWorker(AnswerQueue& answers, std::chrono::seconds deadline = std::chrono::seconds(15));
     FileWorker(const FileWorker&) = delete;
     /// Waits for the work given so far, unless the worker is stuck.
     ~FileWorker();
@@ -37,6 +36,8 @@ public:
     /// On a worker, whether the item that it runs may still change anything: false once it has been answered as late,
     /// or its worker has been left behind. Check it before each write. True on any other thread.
     static bool StillWanted();
+
+    std::chrono::seconds Deadline() const;
 
 private:
     struct State;
