@@ -5,6 +5,7 @@
 #include "engine/base/background_runner.h"
 #include "engine/services/answer_queue.h"
 #include "engine/services/device.h"
+#include "engine/text/refusal.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     Require(current != nullptr, "No game is running");
     return *current;
+}
+
+std::string Engine::Explain(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const Refusal*>(&error);
+    if (refusal && current) {
+        if (std::optional<std::string> text = refusal->Text(current->phrases)) return *std::move(text);
+    }
+    return error.what();
 }
 
 void Engine::Load(const std::filesystem::path& dataFolder, const DataTypes& types) {

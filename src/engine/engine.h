@@ -38,6 +38,10 @@ public:
     /// For code that has no other road to the engine, such as singletons. Systems use `Injected`.
     static Engine& Current();
 
+    /// What `error` says, in the words of the game that is running where it is a `Refusal`, else as `what()`. For the
+    /// log: a refusal's key means nothing to whoever reads it.
+    static std::string Explain(const std::exception& error);
+
     /// Reads the texts, the assets and the scene. Nothing runs until the scene is activated. Throws `DataError`.
     void Load(const std::filesystem::path& dataFolder, const DataTypes& types);
 

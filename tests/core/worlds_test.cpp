@@ -82,6 +82,7 @@ protected:
         engine.time.timeScale = 1;
         engine.Frame(0.1f);
         engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+        driver.Platform().Settle();
     }
 
     /// Returns the notes of the frame in which the region world starts.

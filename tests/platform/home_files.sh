@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The home's files on a real disk: a home emptied while the game runs is made again and still held against a second
-# game, and the play after it is found at the next start; drafts that killed games left are removed at the start; and
-# a cloud file far larger than any save is refused and kept, and costs no memory. Usage: home_files.sh DRIVER
+# game, and the play after it is found at the next start; drafts that killed games left are removed at the start; a
+# cloud file far larger than any save is refused and kept, and costs no memory; and one at the limit costs little.
+# Usage: home_files.sh DRIVER
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -72,10 +73,20 @@ stamp=$(stat -c '%s %Y' "$home/cloud/ten-cities.saved")
 local_time=$("$drive" --home "$home" - <<<'store get save' 2>/dev/null | playing_time)
 /usr/bin/time -f '%M' -o "$work/memory" "$drive" --home "$home" - <<<$'start\nplay 30 0.25\nquit' >/dev/null \
     2>"$work/log" || fail "the game does not start beside a huge cloud file: $(tail -1 "$work/log")"
-grep -q "Reading saved game data failed with error: .*holds more than 67108864 bytes" "$work/log" ||
-    fail "the huge cloud file is not refused"
+limit=$(grep -o "Reading saved game data failed with error: .*holds more than [0-9]* bytes" "$work/log" | grep -o '[0-9]* bytes$' |
+    cut -d' ' -f1) || fail "the huge cloud file is not refused"
 [[ $(stat -c '%s %Y' "$home/cloud/ten-cities.saved") == "$stamp" ]] || fail "the huge cloud file was written over"
 played=$("$drive" --home "$home" - <<<'store get save' 2>/dev/null | playing_time)
 awk -v b="$local_time" -v a="$played" 'BEGIN { exit !(a >= b + 25) }' || fail "the local game was not played on"
 [[ $(cat "$work/memory") -lt 1000000 ]] || fail "the start took $(cat "$work/memory") KB"
+
+# A cloud file of just the largest size read, made of the smallest values that the binary form can hold: it costs
+# little more than the start. At 64 MB such a file took 19 s and 2.2 GB.
+[[ $limit -lt 16000000 ]] || fail "the limit of $limit bytes is far beyond any save"
+perl -e '$n = int(($ARGV[0] - 28) / 4); print "\x82\x6cSaveSnapshot\xa1\x67padding\x9a", pack("N", $n), "\xa1\x61\x61\x00" x $n' \
+    "$limit" >"$home/cloud/ten-cities.saved"
+/usr/bin/time -f '%M' -o "$work/memory" "$drive" --home "$home" - <<<$'start\nquit' >/dev/null 2>"$work/log" ||
+    fail "the game does not start beside a cloud file at the limit: $(tail -1 "$work/log")"
+grep -q "Saved bytes length: $((($limit - 28) / 4 * 4 + 28))" "$work/log" || fail "the cloud file at the limit is not read"
+[[ $(cat "$work/memory") -lt 1000000 ]] || fail "the start beside a cloud file at the limit took $(cat "$work/memory") KB"
 echo "passed"

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/base/files.h"
 #include "engine/text/refusal.h"
@@ -38,6 +41,9 @@ TEST_F(HomeFiles, AHomeThatVanishesWhileTheGameRunsIsMadeAgainWithEverySaveAndHe
             for (const auto& entry : fs::directory_iterator(options.home)) fs::remove_all(entry);
         },
         [&] { fs::remove(options.home / "store.sqlite"); },
+        // Emptied or written over in place, the file lost its table, and every write after failed.
+        [&] { fs::resize_file(options.home / "store.sqlite", 0); },
+        [&] { std::ofstream(options.home / "store.sqlite", std::ios::in | std::ios::out) << "not a store"; },
     };
     for (std::size_t index = 0; index < std::size(vanishings); ++index) {
         SCOPED_TRACE(index);
@@ -127,6 +133,13 @@ TEST_F(HomeFiles, AHomeThatCannotBeUsedIsRefusedByAPhraseWithTheFolderAndTheReas
          },
          "refusal.homeLost",
          {{home}, notFolder}},
+        {"a folder where the device's identifier should be",
+         [&] {
+             fs::create_directories(options.home / "device-id");
+             LocalPlatform(options, clock);
+         },
+         "refusal.fileUnusable",
+         {{(options.home / "device-id").string()}, {"refusal.reason.isFolder", true}}},
         {"no home to default to",
          [] {
              const Environment data("XDG_DATA_HOME", nullptr);
@@ -180,6 +193,7 @@ TEST_F(HomeFiles, AGameThatTookTheVanishedHomeKeepsItAndTheFirstWritesNothingThe
     const std::filesystem::path cloud = options.home / "cloud";
     std::string answer = "no answer";
     first.gameServices.Open("save", [&](const Answer<SavedGame>& opened) { answer = opened.error; });
+    first.Settle();
     first.answers.Deliver();
     EXPECT_THAT(answer, testing::HasSubstr("refusal.homeTaken"));
     EXPECT_FALSE(fs::exists(cloud / "save.saved"));
@@ -188,6 +202,8 @@ TEST_F(HomeFiles, AGameThatTookTheVanishedHomeKeepsItAndTheFirstWritesNothingThe
 TEST_F(HomeFiles, TheCloudAndTheBackendMakeTheirFoldersAgain) {
     LocalPlatform& game = Launch();
     game.backend.LogIn(game.device.uniqueIdentifier, [](const auto&) {});
+    game.Settle();
+    game.answers.Deliver();
     fs::remove_all(options.home);
     std::vector<std::string> errors;
     const auto note = [&](const auto& answer) { errors.push_back(answer.error); };
@@ -196,7 +212,9 @@ TEST_F(HomeFiles, TheCloudAndTheBackendMakeTheirFoldersAgain) {
         game.gameServices.Write(opened.value, "bytes", note);
     });
     game.backend.UpdateUserData({{"save", "text"}}, note);
+    game.Settle();
     game.answers.Deliver();
+    game.Settle();
     game.answers.Deliver();
     EXPECT_THAT(errors, testing::ElementsAre("", "", ""));
     EXPECT_EQ(ReadFile(options.home / "cloud/save.saved"), "bytes");
@@ -252,16 +270,112 @@ TEST_F(HomeFiles, AFileLargerThanAnySaveIsRefusedAndKept) {
     game.gameServices.Read({"save"}, note);
     game.gameServices.Write({"save"}, "bytes", note);
     game.backend.LogIn(game.device.uniqueIdentifier, [](const auto&) {});
+    game.Settle();
+    game.answers.Deliver();
     game.backend.GetUserData(game.device.uniqueIdentifier, note);
     game.backend.UpdateUserData({{"save", "text"}}, note);
     bool paidFor = false;
     game.mobile.store.purchaseCompleted.Subscribe([&](const StoreTransaction&) { paidFor = true; });
     game.mobile.store.Connect();
+    game.Settle();
     game.answers.Deliver();
     ASSERT_EQ(errors.size(), 4);
-    for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("holds more than 67108864 bytes"));
+    for (const std::string& error : errors)
+        EXPECT_THAT(error, testing::HasSubstr(fmt::format("holds more than {} bytes", largestHomeFile)));
     EXPECT_FALSE(paidFor);
     for (const fs::path& file : {cloud, backend, paid}) EXPECT_EQ(fs::file_size(file), largestHomeFile + 1);
+}
+
+/// Puts something that is not a regular file at `file`: a FIFO that no program writes, a device, or a folder.
+void PutOddThing(const fs::path& file, std::string_view kind) {
+    fs::create_directories(file.parent_path());
+    fs::remove_all(file);
+    if (kind == "FIFO") {
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    } else if (kind == "device") {
+        fs::create_symlink("/dev/zero", file);
+    } else {
+        fs::create_directory(file);
+    }
+}
+
+// Each used to be opened and read as a file: a FIFO held the start for good, and the device was read up to the limit.
+TEST_F(HomeFiles, NoFileOfTheHomeButARegularOneIsReadAndNothingWaitsForAnother) {
+    const std::string identifier = Launch().device.uniqueIdentifier;
+    platform.reset();
+    const fs::path home = options.home;
+    for (const std::string_view kind : {"FIFO", "device", "folder"}) {
+        SCOPED_TRACE(kind);
+        const fs::path cloud = home / "cloud/save.saved", backend = home / "backend" / (identifier + ".json"),
+                       paid = home / "transactions/abc.paid";
+        for (const fs::path& file : {cloud, backend, paid}) PutOddThing(file, kind);
+        LocalPlatform& game = Launch();
+        std::vector<std::string> errors;
+        const auto note = [&](const auto& answer) { errors.push_back(answer.error); };
+        game.gameServices.Read({"save"}, note);
+        game.gameServices.Write({"save"}, "bytes", note);
+        game.backend.LogIn(identifier, [](const auto&) {});
+        game.Settle();
+        game.answers.Deliver();
+        game.backend.GetUserData(identifier, note);
+        game.backend.UpdateUserData({{"save", "text"}}, note);
+        bool paidFor = false;
+        game.mobile.store.purchaseCompleted.Subscribe([&](const StoreTransaction&) { paidFor = true; });
+        game.mobile.store.Connect();
+        EXPECT_TRUE(game.Settle());
+        game.answers.Deliver();
+        ASSERT_EQ(errors.size(), 4);
+        for (const std::string& error : errors) {
+            EXPECT_THAT(error, testing::HasSubstr(kind == "folder" ? "Is a directory" : "it is not a regular file"));
+        }
+        EXPECT_FALSE(paidFor);
+        for (const fs::path& file : {cloud, backend, paid}) EXPECT_FALSE(fs::is_regular_file(file)) << file;
+        platform.reset();
+    }
+}
+
+// The store holds the settings with the save. Whatever stands in its place is kept aside, as a damaged store is.
+TEST_F(HomeFiles, AStoreOrADeviceIdentifierThatIsNoFileIsMovedAsideOrReplaced) {
+    for (const std::string_view kind : {"FIFO", "device", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(options.home);
+        PutOddThing(options.home / "store.sqlite", kind);
+        Save(Launch(), "kept");
+        EXPECT_EQ(SaveAtNextStart(), "kept");
+        EXPECT_FALSE(fs::is_regular_file(options.home / "store.sqlite.damaged-1"));
+        platform.reset();
+        if (kind == "folder") continue;  // Refused with a sentence, in the table of refusals.
+        PutOddThing(options.home / "device-id", kind);
+        EXPECT_EQ(Launch().device.uniqueIdentifier.size(), 32);
+        EXPECT_TRUE(fs::is_regular_file(options.home / "device-id"));
+        platform.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class HomeInPlay : public GameTest {};
+
+// The log showed the keys of the phrases: "refusal.homeLost: <folder>, refusal.reason.notFolder".
+TEST_F(HomeInPlay, WhyAHomeCannotBeKeptIsLoggedInThePlayersWords) {
+    driver.options.platform.language = "ru";
+    driver.Start();
+    const fs::path home = driver.options.platform.home;
+    fs::remove_all(home);
+    ReplaceFile(home, "");
+    const CapturedLog log;
+    Script("run 1\naway 1\nrun 1");
+    const std::string told = fmt::format(
+        "Папку {} удалили, пока шла игра, и создать её заново не получается: на месте "
+        "папки лежит файл.",
+        home.string());
+    EXPECT_THAT(log.Text(), testing::HasSubstr("The save could not be stored on this device: " + told));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Writing saved game data failed with error: " + told));
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("refusal.")));
+    driver.Kill();
+    fs::remove(home);
 }
 
 }  // namespace

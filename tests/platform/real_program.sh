@@ -72,6 +72,9 @@ expect_refusal "a home that cannot be made" \
     "cannot keep its files in $work/file/home: a file stands where a folder should be" "$work/file/home"
 expect_refusal "a home that cannot be made, in Russian" \
     "не может хранить файлы в папке $work/file/home: на месте папки лежит файл" "$work/file/home" ru
+mkdir -p "$work/odd/device-id"
+expect_refusal "a folder where the device's identifier should be" \
+    "cannot keep its file $work/odd/device-id: a folder stands where a file should be" "$work/odd"
 
 for signal in TERM INT; do
     launch

@@ -93,6 +93,7 @@ void Driver::Frame(double seconds) {
     clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
     engine.Frame(static_cast<float>(seconds));
     engine.services.Get<BackgroundRunner>().WaitUntilIdle();
+    Platform().Settle();
     if (window) window->Advance(seconds);
 }
 
@@ -108,6 +109,7 @@ void Driver::Away(double seconds) {
     GetGame().engine.Pause(true);
     clock.Advance(TimeSpan::FromSeconds(seconds));
     GetGame().engine.Pause(false);
+    Platform().Settle();
     // The skins' flourishes ran on while the game was away.
     if (window) window->Advance(seconds);
 }

@@ -112,7 +112,7 @@ std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> new
 }
 
 void LocalSave::Failed(const std::exception& error, Flight& flight) {
-    Log::Error("[SAVE] The save could not be stored on this device: {}", error.what());
+    Log::Error("[SAVE] The save could not be stored on this device: {}", Engine::Explain(error));
     Report(&error);
     // The store has dropped them with the save; the next save carries them again.
     attachments.insert(attachments.begin(), std::make_move_iterator(flight.attachments.begin()),

@@ -31,11 +31,37 @@ bool IsRunning(pid_t pid) {
     return kill(pid, 0) == 0 || errno == EPERM;
 }
 
+/// The one error of a FIFO, a device or a socket where a file should be.
+const std::error_category& NotAFileCategory() {
+    static const class final : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "files"; }
+        std::string message(int /*code*/) const override { return "it is not a regular file"; }
+    } category;
+    return category;
+}
+
 class OpenFile {
 public:
+    /// Refuses anything but a regular file, or a folder when `flags` ask for one, without waiting: a FIFO or a device
+    /// could block the open or every read for ever.
     OpenFile(fs::path file, int flags)
-        : path(std::move(file)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        : path(std::move(file)), descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644)) {
         Check(descriptor, "open");
+        try {
+            struct stat status {};
+            Check(fstat(descriptor, &status), "open");
+            if (S_ISDIR(status.st_mode) != ((flags & O_DIRECTORY) != 0)) {
+                Refuse(S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                               : std::make_error_code(std::errc::not_a_directory));
+            }
+            if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) Refuse({1, NotAFileCategory()});
+            // A regular file ignores the flag, but what reads it should not depend on that.
+            Check(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK), "open");
+        } catch (...) {
+            close(descriptor);
+            throw;
+        }
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
@@ -72,6 +98,10 @@ private:
         if (result < 0)
             throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path.string());
         return static_cast<std::size_t>(result);
+    }
+
+    [[noreturn]] void Refuse(const std::error_code& error) const {
+        throw std::system_error(error, "cannot open " + path.string());
     }
 
     [[noreturn]] void TooLarge(std::uintmax_t largest) const {

@@ -118,17 +118,19 @@ private:
     Object lifetime;
 };
 
-/// Counts from the sign-in to the first open.
+/// Counts from the sign-in until the start's read has its answer, so that a folder that does not answer holds up the
+/// start for no longer than the timer. Without the read, the cloud copy is never written.
 class CloudSaveOpeningTimeOutSystem final : public IRunSystem {
 public:
     void Run() override {
         for (auto [save, timer] : timed) {
-            if (opened.Any()) {
+            if (!save.Has<SaveLoadingState>()) {
                 save.Remove<TimerComponent>();
                 continue;
             }
             timer.currentValue += time->deltaTime;
             if (timer.currentValue < timer.totalValue) continue;
+            Log::Warning("The saved game did not answer within {} s, so the game goes on without it", timer.totalValue);
             save.Remove<EnabledState>();
             ReportServiceState(save, false);
         }
@@ -136,7 +138,6 @@ public:
 
 private:
     EntityFilter<With<CloudSaveComponent>, TimerComponent, EnabledState> timed{this};
-    OpenSaves opened{this};
     Injected<FrameTime> time{this};
 };
 

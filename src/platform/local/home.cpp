@@ -13,9 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-/// Why the file system said no, in the player's words where the game has them.
 Refusal::Argument Reason(const std::error_code& error) {
     static const std::pair<std::error_condition, const char*> known[] = {
         {std::errc::not_a_directory, "refusal.reason.notFolder"},
@@ -25,14 +22,13 @@ Refusal::Argument Reason(const std::error_code& error) {
         {std::errc::no_space_on_device, "refusal.reason.full"},
         {{EDQUOT, std::generic_category()}, "refusal.reason.full"},
         {std::errc::filename_too_long, "refusal.reason.longName"},
+        {std::errc::is_a_directory, "refusal.reason.isFolder"},
     };
     for (const auto& [condition, key] : known) {
         if (error == condition) return {key, true};
     }
     return {error.message()};
 }
-
-}  // namespace
 
 fs::path DefaultHome() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");

@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 
-/// No file of the home is read whole beyond this size: no save comes near it, and a larger file is taken as damaged.
-inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{64} * 1024 * 1024;
+#include "engine/text/refusal.h"
+
+/// No file of the home is read whole beyond this size, and a larger one is taken as damaged. A late game's save is some
+/// 110 KB in the cloud's form and 135 KB as text, so this leaves a wide margin, while reading a file of this size that
+/// is all tiny values costs some 80 MB at most.
+inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{2} * 1024 * 1024;
+
+/// Why the file system said no, as a phrase of the game's where it has one, else in the system's words.
+Refusal::Argument Reason(const std::error_code& error);
 
 /// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities. Throws a `Refusal` when neither is set.
 std::filesystem::path DefaultHome();

@@ -7,8 +7,8 @@
 
 namespace fs = std::filesystem;
 
-bool Journal::Append(const Json& entry) const {
-    Json line = {{"time", clock.Now().ToString()}};
+bool Journal::Append(const Json& entry, const std::string& time) const {
+    Json line = {{"time", time}};
     line.update(entry);
     try {
         fs::create_directories(file.parent_path());

@@ -15,7 +15,9 @@ public:
     Journal(std::filesystem::path file, const IClock& clock) : file(std::move(file)), clock(clock) {}
 
     /// Adds a line with the members of `entry`. When the disk refuses, that is logged and the answer is false.
-    bool Append(const Json& entry) const;
+    bool Append(const Json& entry) const { return Append(entry, clock.Now().ToString()); }
+    /// The same, with the time of the entry given: any thread may call it.
+    bool Append(const Json& entry, const std::string& time) const;
 
 private:
     std::filesystem::path file;

@@ -11,7 +11,11 @@ public:
     LocalBackend(
         const std::filesystem::path& folder, const IClock& clock, AnswerQueue& answers,
         std::function<void()> keepHome = [] {})
-        : FileService(folder, answers, std::move(keepHome)), events(folder / "events.jsonl", clock), clock(clock) {}
+        : FileService(folder, answers, std::move(keepHome)),
+          events(std::make_shared<const Journal>(folder / "events.jsonl", clock)),
+          clock(clock) {}
+
+    using FileService::worker;
 
     std::optional<std::string> PlayerId() const override { return player; }
     void LogIn(const std::string& deviceId, Reply<std::string> reply) override;
@@ -21,10 +25,11 @@ public:
                           Reply<std::string> reply) override;
 
 private:
-    const std::string& LoggedInPlayer() const;
-    Json ReadUserData(const std::string& playerId) const;
+    /// Throws when nobody is.
+    static std::string LoggedInPlayer(const std::optional<std::string>& player);
+    static Json ReadUserData(const std::filesystem::path& file);
 
-    Journal events;
+    std::shared_ptr<const Journal> events;
     const IClock& clock;
     std::optional<std::string> player;
     int eventCount = 0;

@@ -13,32 +13,37 @@ constexpr std::string_view extension = ".saved";
 }  // namespace
 
 void LocalGameServices::Initialize() {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Log::Warning("Saved games cannot be kept in {}: {}", folder.string(), error.message());
-    state = error ? UserState::Offline : UserState::Online;
-    answers.Post([this] { (state == UserState::Online ? signInSucceeded : signInFailed)(); });
+    Serve<bool>(
+        [this](const Answer<bool>& made) {
+            if (made.Failed()) Log::Warning("Saved games cannot be kept in {}: {}", folder.string(), made.error);
+            state = made.Failed() ? UserState::Offline : UserState::Online;
+            (made.Failed() ? signInFailed : signInSucceeded)();
+        },
+        [folder = folder] { return std::filesystem::create_directories(folder); });
 }
 
 void LocalGameServices::Open(const std::string& name, Reply<SavedGame> reply) {
-    Serve(std::move(reply), [&] {
-        FileOf(name, extension);  // Refuses a name that is no file's.
-        MakeFolder();
+    Serve(std::move(reply), [folder = folder, keepHome = keepHome, name] {
+        FileIn(folder, name, extension);  // Refuses a name that is no file's.
+        MakeFolder(folder, keepHome);
         return SavedGame{name};
     });
 }
 
 void LocalGameServices::Read(const SavedGame& game, Reply<std::string> reply) {
-    Serve(std::move(reply), [&] { return lastSeen[game.name] = Content(game.name); });
+    Serve(std::move(reply), [folder = folder, seen = lastSeen, name = game.name] {
+        return (*seen)[name] = Content(FileIn(folder, name, extension));
+    });
 }
 
 void LocalGameServices::Write(const SavedGame& game, const std::string& bytes, Reply<> reply) {
-    Serve(std::move(reply), [&] {
-        const std::string present = Content(game.name);
-        Require(present.empty() || present == lastSeen[game.name], "another device has saved there meanwhile");
-        MakeFolder();
-        ReplaceFile(FileOf(game.name, extension), bytes);
-        lastSeen[game.name] = bytes;
+    Serve(std::move(reply), [folder = folder, keepHome = keepHome, seen = lastSeen, name = game.name, bytes] {
+        const fs::path file = FileIn(folder, name, extension);
+        const std::string present = Content(file);
+        Require(present.empty() || present == (*seen)[name], "another device has saved there meanwhile");
+        MakeFolder(folder, keepHome);
+        ReplaceFile(file, bytes);
+        (*seen)[name] = bytes;
         return std::monostate();
     });
 }
@@ -51,7 +56,6 @@ void LocalGameServices::DeleteSavedGames() {
     }
 }
 
-std::string LocalGameServices::Content(const std::string& name) const {
-    const fs::path file = FileOf(name, extension);
+std::string LocalGameServices::Content(const fs::path& file) {
     return fs::exists(file) ? ReadFile(file, largestHomeFile) : "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/services/game_services.h"
@@ -17,6 +18,8 @@ public:
         std::filesystem::path folder, AnswerQueue& answers, std::function<void()> keepHome = [] {})
         : FileService(std::move(folder), answers, std::move(keepHome)) {}
 
+    using FileService::worker;
+
     bool IsInitialized() const override { return state.has_value(); }
     void Initialize() override;
     UserState LocalUserState() const override { return state.value_or(UserState::Offline); }
@@ -27,9 +30,11 @@ public:
     void DeleteSavedGames() override;
 
 private:
-    std::string Content(const std::string& name) const;
+    /// By name, the bytes that this run last read or wrote. Only the worker uses it.
+    using Seen = std::map<std::string, std::string>;
+
+    static std::string Content(const std::filesystem::path& file);
 
     std::optional<UserState> state;
-    /// By name, the bytes that this run last read or wrote.
-    std::map<std::string, std::string> lastSeen;
+    std::shared_ptr<Seen> lastSeen = std::make_shared<Seen>();
 };

@@ -98,7 +98,7 @@ void TestStore::Charge(const std::string& productId) {
         std::filesystem::create_directories(folder);
         ReplaceFile(FileOf(transaction), productId);
     } catch (const std::exception& error) {
-        Log::Error("[Purchasing] The purchase could not be recorded: {}", error.what());
+        Log::Error("[Purchasing] The purchase could not be recorded: {}", Engine::Explain(error));
         return ReportFailed(productId);
     }
     ReportCompleted(transaction);

@@ -7,17 +7,25 @@
 
 namespace {
 
-/// In a file of its own, so that it outlives a reset of the store.
+/// In a file of its own, so that it outlives a reset of the store. Anything there that is not a file of an identifier
+/// is replaced by a new one. Throws a `Refusal` when that cannot be done.
 std::string DeviceIdentifier(const std::filesystem::path& file) {
     constexpr std::size_t digits = 32;
-    std::error_code unreadable;
-    std::string identifier = std::filesystem::file_size(file, unreadable) <= digits ? ReadFile(file) : "";
+    std::string identifier;
+    try {
+        identifier = ReadFile(file, digits);
+    } catch (const std::system_error&) {  // Missing, too long, or a FIFO, a device or a folder.
+    }
     if (identifier.size() == digits && identifier.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return identifier;
     }
     std::random_device entropy;
     identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    ReplaceFile(file, identifier);
+    try {
+        ReplaceFile(file, identifier);
+    } catch (const std::system_error& error) {
+        throw Refusal("refusal.fileUnusable", {{file.string()}, Reason(error.code())});
+    }
     return identifier;
 }
 

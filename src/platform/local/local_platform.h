@@ -32,6 +32,14 @@ public:
     /// Throws a `Refusal` when the home cannot be used.
     LocalPlatform(const PlatformOptions& options, IClock& clock);
 
+    /// Waits until the saved games and the backend have done the file work given so far, except in a folder that does
+    /// not answer: their answers are then posted, and a run on a simulated clock repeats exactly. False when one of
+    /// them is stuck.
+    bool Settle() {
+        const bool cloud = gameServices.worker.Settle();
+        return backend.worker.Settle() && cloud;
+    }
+
     /// Hand these to the game. Providing a service again replaces it, which is how tests make one misbehave.
     Services services;
 

@@ -111,6 +111,11 @@ SqliteStore::~SqliteStore() {
 }
 
 SqliteStore::Entries SqliteStore::Open() {
+    // SQLite would wait for ever on a FIFO, and a folder or a device is no store either.
+    if (struct stat status{}; stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Log::Error("[SAVE] {} is not a regular file", file.string());
+        MoveAside();
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -133,8 +138,14 @@ bool SqliteStore::FileHasGone() const {
 
 void SqliteStore::Remake(const Changes& changes) {
     beforeRemaking();
-    Log::Warning("[SAVE] {} has gone, so it is made again", file.string());
     database.reset();
+    if (!FileHasGone()) {
+        Log::Warning("[SAVE] {} is no longer the store that was opened, so it is made again", file.string());
+        std::error_code unknown;
+        if (fs::file_size(file, unknown) != 0) MoveAside();
+    } else {
+        Log::Warning("[SAVE] {} has gone, so it is made again", file.string());
+    }
     fs::create_directories(file.parent_path());
     Open();
     Changes everything;
@@ -259,6 +270,10 @@ void SqliteStore::WriteThrough(const Batch& last) {
         try {
             try {
                 Commit(next->changes);
+            } catch (const SqliteError& error) {
+                // Emptied or written over in place, the file has lost the table.
+                if (!error.MeansDamagedFile() && !FileHasGone()) throw;
+                Remake(next->changes);
             } catch (const std::exception&) {
                 if (!FileHasGone()) throw;
                 Remake(next->changes);

@@ -17,8 +17,9 @@ class SqliteStore final : public IKeyValueStore {
 public:
     /// A file that is damaged or no database is moved aside, never deleted. Throws on any other failure.
     ///
-    /// When the file has gone while the store is open (its folder emptied or deleted), a write that fails makes it
-    /// again, with every entry, after `beforeRemaking`, which may refuse by throwing.
+    /// When the file has gone while the store is open (its folder emptied or deleted), or is no longer the store
+    /// (emptied or written over in place), a write that fails makes it again, with every entry, after `beforeRemaking`,
+    /// which may refuse by throwing. A file written over is moved aside first.
     explicit SqliteStore(
         std::filesystem::path file, std::function<void()> beforeRemaking = [] {});
     /// Writes what is begun and still unwritten.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
+
 #include "platform/local/local_platform.h"
 
 enum class Call { None, SignIn, Open, Read, Write, LogIn, Download, Upload };
-enum class Fault { Fails, Late, Rubbish, Hangs, DoneBefore };
+enum class Fault { Fails, Late, Rubbish, Hangs, DoneBefore, Stalls };
 
 /// Stands in front of a platform's saved games and backend, and spoils one kind of call.
 class FaultyServices final : public IGameServices, public IBackend {
@@ -18,6 +20,9 @@ public:
         signedIn = Is(Call::SignIn, Fault::DoneBefore);
         if (Is(Call::LogIn, Fault::DoneBefore)) real.backend.LogIn(real.device.uniqueIdentifier, [](const auto&) {});
     }
+
+    FaultyServices(const FaultyServices&) = delete;
+    ~FaultyServices() { release.set_value(); }
 
     bool IsInitialized() const override { return signedIn; }
     UserState LocalUserState() const override { return UserState::OnlineAndAway; }
@@ -67,17 +72,24 @@ private:
 
     /// Whether the call reaches the real service. If so, `reply` is what that should answer to.
     template <class T>
-    bool Admit(Call call, Reply<T>& reply, T rubbish = {}) const {
+    bool Admit(Call call, Reply<T>& reply, T rubbish = {}) {
+        // The folder stops answering from the first such call on, until this goes: the call waits in its worker.
+        if (Is(call, Fault::Stalls) && !std::exchange(stalled, true)) {
+            FileWorker& worker = call < Call::LogIn ? real.gameServices.worker : real.backend.worker;
+            worker.Run([released = release.get_future().share()] { return released.wait(), [] {}; }, [] {});
+        }
         if (Is(call, Fault::Fails)) Later(0, [reply] { reply({.error = "out of order"}); });
         if (Is(call, Fault::Rubbish)) Later(0, [reply, rubbish] { reply({.value = rubbish}); });
         if (Is(call, Fault::Late)) {
             reply = [this, reply](const Answer<T>& answer) { Later(lateFrames, [=] { reply(answer); }); };
         }
-        return spoiled != call || fault == Fault::Late || fault == Fault::DoneBefore;
+        return spoiled != call || fault == Fault::Late || fault == Fault::DoneBefore || fault == Fault::Stalls;
     }
 
     LocalPlatform& real;
     Call spoiled;
     Fault fault;
     bool signedIn = false;
+    bool stalled = false;
+    std::promise<void> release;
 };

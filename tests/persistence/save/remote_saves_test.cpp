@@ -210,24 +210,11 @@ TEST_F(RemoteSaves, AFlaggedSaveThatTheDeviceCannotStoreStaysInTheBackend) {
 
 // The device has a short game, and the service under test a better one. A run with the fault plays on, pauses and
 // quits; the sound run after it must find the better game, with what was played on it.
-TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritten) {
-    const std::string own = MakeSave(local, 1), longer = MakeSave(cloud, 9), flagged = MakeSave(backend, 2);
-    using enum Call;
-    using enum Fault;
-    const struct {
-        Call call;
-        Fault fault;
-        int startsWith;
-    } cases[] = {{SignIn, Fails, local},     {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud},
-                 {Open, Fails, local},       {Open, Late, local},      {Open, Hangs, local},
-                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, cloud},
-                 {Read, Rubbish, local},     {Write, Fails, cloud},    {Write, Late, cloud},
-                 {LogIn, Fails, local},      {LogIn, Late, backend},   {LogIn, DoneBefore, backend},
-                 {LogIn, Rubbish, local},    {Download, Fails, local}, {Download, Late, backend},
-                 {Download, Rubbish, local}, {Upload, Fails, backend}, {Upload, Late, backend}};
-    for (const auto& [call, fault, startsWith] : cases) {
+class FaultyRemoteSaves : public RemoteSaves {
+protected:
+    void Expect(Call call, Fault fault, int startsWith) {
         SCOPED_TRACE(fmt::format("call {}, fault {}", static_cast<int>(call), static_cast<int>(fault)));
-        const int better = call < LogIn ? cloud : backend;
+        const int better = call < Call::LogIn ? cloud : backend;
         PlantSave(own);
         if (better == cloud) PutInCloud(longer);
         PutInBackend({{"save", flagged}, {"isMainSave", better == backend ? "true" : "false"}});
@@ -237,13 +224,40 @@ TEST_F(RemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritte
         ++Day();
         Script("run 3\naway 1\nrun 0.1\nquit");
         if (better == cloud) {
-            EXPECT_EQ(faulty->writes, startsWith == cloud ? 2 : 0);
+            // A write that stalls holds the reopen behind it, so the quit finds the saved game closed.
+            EXPECT_EQ(faulty->writes, startsWith != cloud ? 0 : fault == Fault::Stalls ? 1 : 2);
         }
 
         driver.Start();
         EXPECT_EQ(Day(), startsWith == better ? better + 1 : better);
         driver.Kill();
     }
+
+    const std::string own = MakeSave(local, 1), longer = MakeSave(cloud, 9), flagged = MakeSave(backend, 2);
+};
+
+TEST_F(FaultyRemoteSaves, WhateverAServiceDoesTheGameStartsAndNoBetterSaveIsOverwritten) {
+    using enum Call;
+    using enum Fault;
+    const struct {
+        Call call;
+        Fault fault;
+        int startsWith;
+    } cases[] = {{SignIn, Fails, local},     {SignIn, Late, cloud},    {SignIn, DoneBefore, cloud},
+                 {Open, Fails, local},       {Open, Late, local},      {Open, Hangs, local},
+                 {Open, Rubbish, local},     {Read, Fails, local},     {Read, Late, local},
+                 {Read, Rubbish, local},     {Write, Fails, cloud},    {Write, Late, cloud},
+                 {LogIn, Fails, local},      {LogIn, Late, backend},   {LogIn, DoneBefore, backend},
+                 {LogIn, Rubbish, local},    {Download, Fails, local}, {Download, Late, backend},
+                 {Download, Rubbish, local}, {Upload, Fails, backend}, {Upload, Late, backend}};
+    for (const auto& [call, fault, startsWith] : cases) Expect(call, fault, startsWith);
+}
+
+// The folder stops answering, as a network share may: the start waits no longer than the cloud's time-out, no frame
+// waits at all, and the quit does not wait for the stalled worker. A read that never came used to hold the start.
+TEST_F(FaultyRemoteSaves, ACloudFolderThatStopsAnsweringHoldsUpNeitherTheStartNorTheQuit) {
+    Expect(Call::Read, Fault::Stalls, local);
+    Expect(Call::Write, Fault::Stalls, cloud);
 }
 
 TEST_F(RemoteSaves, ACloudSaveThatHasLostItsWorldIsNoSave) {
@@ -288,6 +302,7 @@ TEST_F(RemoteSaves, ANameNeverLeadsOutOfTheFolder) {
     std::string error;
     platform.gameServices.Initialize();
     platform.gameServices.Write({"../escaped"}, "x", [&](const Answer<>& answer) { error = answer.error; });
+    platform.Settle();
     platform.answers.Deliver();
     EXPECT_THAT(error, HasSubstr("not a valid name"));
     EXPECT_FALSE(fs::exists(Home() / "escaped.saved"));

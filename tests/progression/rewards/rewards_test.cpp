@@ -201,7 +201,10 @@ TEST_F(Rewards, ARewardKeptForItsDialogIsNeitherPaidAgainNorSaved) {
     catalog.systems.Add<KeepRewards>(UISystemGroupType::UI).Handler();
     {
         Game game(driver.Platform().services, driver.options.data, std::move(catalog));
-        while (game.IsLoading()) game.engine.Frame(0.1f);
+        while (game.IsLoading()) {
+            game.engine.Frame(0.1f);
+            driver.Platform().Settle();
+        }
         EntityWorld& world = *game.Region().World();
         const EntityHandle global = FindEntities(world, "GlobalComponent", game.engine.assets).at(0);
         const int& diamonds = global.Set<DiamondsComponent>().diamonds;
