@@ -9,19 +9,8 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 home=$work/home
 
-fail() {
-    echo "FAILED: $1"
-    exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in {1..600}; do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    fail "$1"
-}
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 
 playing_time() {
     grep -o '"playingTime":[0-9.]*' | cut -d: -f2

@@ -6,20 +6,8 @@ game=$1 drive=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAILED: $1"
-    cat "$work/log"
-    exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in {1..300}; do
-        "${@:2}" && return
-        sleep 0.2
-    done
-    fail "$1"
-}
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 
 launch() {
     : >"$work/log" # now, so that the last run's lines are not taken for this one's

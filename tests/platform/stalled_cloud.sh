@@ -3,7 +3,8 @@
 # is there, but no read of it ever answers. The game starts on its local save once the cloud's time-out has passed,
 # shows the map, plays on, writes nothing into that folder, and ends on SIGTERM with its save. The folder is served
 # from user space through FUSE, in a mount namespace of this test's own; where neither can be had the test is skipped.
-# A picture of the window goes to SHOTS if it is given. Usage: stalled_cloud.sh GAME DRIVER [SHOTS]
+# A picture of the window goes to SHOTS if it is given, taken with ImageMagick's import, which only that needs.
+# Usage: stalled_cloud.sh GAME DRIVER [SHOTS]
 set -euo pipefail
 game=$1 drive=$2 shots=${3:-}
 
@@ -20,20 +21,8 @@ home=$work/home
 # A game stuck in a read of the folder ends only by SIGKILL, or once the folder's server has gone.
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; umount -l "$home/cloud" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAILED: $1"
-    cat "$work/log"
-    exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in {1..300}; do
-        "${@:2}" && return
-        sleep 0.2
-    done
-    fail "$1"
-}
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 
 playing_time() {
     "$drive" --home "$home" - <<<'store get save' 2>/dev/null | grep -o '"playingTime":[0-9.]*' | cut -d: -f2
