@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 awk -v screens="$work/screens" '
     FNR == 1 { file = FILENAME; sub(".*/", "", file) }
     { print }
-    /^expect state [^ ]+ == shown$/ { print "state " $3; print "targets"; print file ": " $3 > screens }
+    /^expect state [^ ]+ == shown$/ { print "state " $3; print "targets"; print "layout"; print file ": " $3 > screens }
 ' "$@" >"$work/script"
 
 # The screens that were reached are checked even when a later line fails.
@@ -26,6 +26,7 @@ played=0
 
 awk -v least=48 -v where="$size, $language" -v played=$played '
     FILENAME == ARGV[1] { screen[++screens] = $0; next }
+    /^layout: / { fault(screen[at] ": " substr($0, 9)); next }
     # A line that is no target ends a screen and begins the next.
     !/^[^ ]+ [0-9]+x[0-9]+ at -?[0-9]+,-?[0-9]+( in part)?$/ { check(); ++at; next }
     {

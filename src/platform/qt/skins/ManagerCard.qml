@@ -44,9 +44,9 @@ Card {
         width: parent.width - 2 * x
         height: 50
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; icon: bonus.icon; size: 40 }
-        Label { x: 48; width: parent.width - x; control: bonus.value; size: Theme.large; color: bonus.color; align: Text.AlignLeft }
-        Label { x: 48; y: 27; width: parent.width - x; control: bonus.caption; size: Theme.small - 1; color: Theme.inkSoft; align: Text.AlignLeft }
+        Icon { anchors.verticalCenter: parent.verticalCenter; icon: bonus.icon; size: 32 }
+        Label { x: 38; width: parent.width - x; control: bonus.value; size: Theme.large; color: bonus.color; align: Text.AlignLeft }
+        Label { x: 38; y: 27; width: parent.width - x; control: bonus.caption; size: Theme.small - 1; color: Theme.inkSoft; align: Text.AlignLeft }
     }
 
     Grade { control: "simple"; stars: 1; color: "#4e9c78" }

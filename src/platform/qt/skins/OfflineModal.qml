@@ -10,7 +10,7 @@ Dialog {
         property string textKey
 
         width: parent.width
-        height: 84
+        height: 100
 
         Card { anchors.fill: parent; color: suggestion.down ? Theme.well : "#fff3c9"; outline: Theme.gold }
         Icon { x: 10; y: 10; icon: suggestion.icon; size: 64 }
@@ -23,6 +23,7 @@ Dialog {
             size: Theme.small
             color: Theme.inkSoft
             align: Text.AlignLeft
+            wrap: true
         }
 
         Icon { x: parent.width - 48; y: 24; icon: "ui/more"; size: 36 }

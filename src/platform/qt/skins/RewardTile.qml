@@ -37,7 +37,7 @@ Card {
 
         Label {
             width: parent.width
-            height: root.named ? 40 : 0
+            height: root.named ? 46 : 0
             control: root.named ? "nameText" : ""
             size: Theme.small - 2
             color: Theme.inkSoft

@@ -5,7 +5,7 @@ Sheet {
     id: root
 
     component ShopTab: Tab {
-        width: (tabs.width - 4 * tabs.spacing) / 5
+        width: (tabs.width - 2 * tabs.spacing) / 3
         selected: mark.shown
 
         Group { id: mark; control: "selectState" }
@@ -136,10 +136,12 @@ Sheet {
 
     titleKey: "shop.title"
 
-    Row {
+    // In two rows, so that each name has the room to be read in full.
+    Grid {
         id: tabs
 
         width: parent.width
+        columns: 3
         spacing: 6
 
         ShopTab { control: "tabs/special"; icon: "menu/offer"; textKey: "shop.tab.special" }
