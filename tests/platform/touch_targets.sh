@@ -2,7 +2,8 @@
 # Plays window scenarios one after another, in one game, in a window of the size and the language given, and on each
 # screen that they show asks for every button that a tap would reach. Fails on a hit area under 48x48 window pixels,
 # unless the map or a list shows it only in part, and on two hit areas that overlap, since a finger on the one could
-# reach the other. Being played in the window, the scenarios also fail on any fault of a skin, such as a text that
+# reach the other, and on what the driver's `layout` finds there, such as a text that something cuts into or one too
+# small to read. Being played in the window, the scenarios also fail on any fault of a skin, such as a text that
 # does not fit. Usage: touch_targets.sh DRIVER WIDTHxHEIGHT LANGUAGE SCENARIO...
 set -euo pipefail
 drive=$1

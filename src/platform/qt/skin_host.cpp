@@ -335,11 +335,13 @@ std::vector<std::string> SkinHost::Layering() const {
         if (letters < leastLetters - 0.01) {
             faults.push_back(fmt::format("the text \"{}\" is drawn {:.1f} px high", value, letters));
         }
-        // What it is written on: the nearest plate below it, of its own skin.
+        // What it is written on: the nearest plate below it, of its own skin, that lies under the whole line. The fill
+        // of a bar under part of it is not.
         const QQuickItem* skin = SkinOf(label, stage);
         for (auto below = std::make_reverse_iterator(first); below != order.rend(); ++below) {
             if (below->cover < hides || !below->item->inherits("QQuickRectangle") || !skin->isAncestorOf(below->item) ||
-                !below->area.contains(ink.center())) {
+                !below->area.contains(ink.center()) || below->area.left() > ink.left() ||
+                below->area.right() < ink.right()) {
                 continue;
             }
             if (!whole(below->area) &&

@@ -71,7 +71,7 @@ Card {
         y: -14
         visible: root.bottleneck
         textKey: "cityScreen.bottleneck"
-        textSize: Theme.small - 2
+        textSize: Theme.small
         height: 25
 
         SequentialAnimation on scale {

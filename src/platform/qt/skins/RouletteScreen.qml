@@ -109,5 +109,5 @@ Sheet {
         Badge { anchors { right: parent.right; rightMargin: -24 } y: -6; control: "badgeState"; textKey: "roulette.free" }
     }
 
-    Label { id: note; anchors.bottom: parent.bottom; width: parent.width; textKey: "prize.minutes"; size: Theme.small - 1; color: Theme.inkSoft }
+    Label { id: note; anchors.bottom: parent.bottom; width: parent.width; textKey: "prize.minutes"; size: Theme.small; color: Theme.inkSoft }
 }
