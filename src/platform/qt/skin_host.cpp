@@ -303,8 +303,9 @@ std::vector<std::string> SkinHost::Layering() const {
     // A text that something drawn above it cuts into. Under a scrim over the whole window a screen waits behind a
     // dialog and is not to be read, except for the guide's words, which hold over any screen; a text wholly hidden is
     // not on the screen at all.
+    // Also the phrases of a skin, which stand for no control.
     for (const ControlItem* label : items) {
-        if (!label || !label->IsLive() || !IsDrawn(*label)) continue;
+        if (!label || !IsDrawn(*label)) continue;
         const QRectF inked = label->property("inked").toRectF();
         const auto first = firstOf(*label);
         if (inked.isEmpty() || first == order.end()) continue;
