@@ -288,9 +288,8 @@ std::vector<std::string> SkinHost::Layering() const {
         return both.width() > noise && both.height() > noise;
     };
     const auto firstOf = [&](const QQuickItem& item) {
-        return std::ranges::find_if(order, [&](const Drawing& paint) {
-            return paint.item == &item || item.isAncestorOf(paint.item);
-        });
+        return std::ranges::find_if(
+            order, [&](const Drawing& paint) { return paint.item == &item || item.isAncestorOf(paint.item); });
     };
     const auto whole = [&](QRectF area) { return area.adjusted(-noise, -noise, noise, noise).contains(window); };
     const auto worldSpace = [&](const QQuickItem& item) {
@@ -330,7 +329,8 @@ std::vector<std::string> SkinHost::Layering() const {
         }
         if (hidden) continue;
         // The map goes on under the panels over it, as it pans.
-        if (cut && !worldSpace(*label)) faults.push_back(fmt::format("the text \"{}\" lies under {}", value, NameOf(*cut)));
+        if (cut && !worldSpace(*label))
+            faults.push_back(fmt::format("the text \"{}\" lies under {}", value, NameOf(*cut)));
         const QPointF across = label->mapToScene({1, 0}) - label->mapToScene({0, 0});
         const qreal letters = label->property("letters").toReal() * std::hypot(across.x(), across.y());
         if (letters < leastLetters - 0.01) {
@@ -361,7 +361,8 @@ std::vector<std::string> SkinHost::Layering() const {
         for (auto above = panel + 1; above != order.end(); ++above) {
             if (slab->isAncestorOf(above->item) || !overlap(above->area, area)) continue;
             if (worldSpace(*above->item) || Declares(*above->item, "beneathPanels")) {
-                faults.push_back(fmt::format("{} is drawn over the open panel {}", NameOf(*above->item), NameOf(*slab)));
+                faults.push_back(
+                    fmt::format("{} is drawn over the open panel {}", NameOf(*above->item), NameOf(*slab)));
                 break;
             }
         }
@@ -385,7 +386,8 @@ std::vector<std::string> SkinHost::Layering() const {
         const QQuickItem* skin = SkinOf(list, stage);
         for (auto above = first; above != order.end(); ++above) {
             if (list->isAncestorOf(above->item) || !skin->isAncestorOf(above->item) || above->cover < hides) continue;
-            if (!overlap(above->area, view) || above->area.adjusted(-noise, -noise, noise, noise).contains(view)) continue;
+            if (!overlap(above->area, view) || above->area.adjusted(-noise, -noise, noise, noise).contains(view))
+                continue;
             faults.push_back(fmt::format("the list {} runs under {}", NameOf(*list), NameOf(*above->item)));
             break;
         }
