@@ -317,6 +317,10 @@ std::vector<std::string> SkinHost::Layering() const {
         const QQuickItem* cut = nullptr;
         for (auto above = first + 1; above != order.end() && !hidden; ++above) {
             if (label->isAncestorOf(above->item) || !overlap(above->area, ink)) continue;
+            // A copy of the same words over it thickens them, as a flourish.
+            if (above->item->inherits("QQuickText") && above->item->property("text") == first->item->property("text")) {
+                continue;
+            }
             if (whole(above->area)) {
                 // Behind a screen that hides all, such as the loading screen, nothing is to be read.
                 hidden = !guides || above->cover >= 1;

@@ -66,9 +66,11 @@ Card {
         }
     }
 
+    // Over whatever the card holds, such as the lines of a delivery.
     Badge {
         x: root.barLeft - 4
         y: -14
+        z: 1
         visible: root.bottleneck
         textKey: "cityScreen.bottleneck"
         textSize: Theme.small

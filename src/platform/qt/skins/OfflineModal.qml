@@ -31,10 +31,11 @@ Dialog {
 
     titleKey: "offline.title"
 
+    // No larger than its room, so that its beams stay off the title.
     Glory {
         width: parent.width
         height: 170
-        size: 200
+        size: 170
 
         Icon { anchors.centerIn: parent; icon: "rewards/money"; size: 130 }
     }
