@@ -14,6 +14,7 @@
 #include "progression/tutorial/components.h"
 #include "ui/framework/ref_init_system.h"
 #include "ui/framework/screen_view.h"
+#include "ui/framework/widgets.h"
 #include "ui/screens/components.h"
 
 namespace {
@@ -180,7 +181,8 @@ class TutorialScreen final : public ScreenView {
 
 private:
     /// The pointer `upgradeOrange` points at the upgrade of the part that the city's screen marks as holding the city
-    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line.
+    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line. Outside
+    /// the tutorial a hold buys on for as long as it lasts; under this pointer it ends where the mark moves.
     void AimAtOrangePart() {
         if (!IsVisible(upgradeOrange)) return;
         static constexpr std::pair<const char*, std::array<const char*, 3>> parts[] = {
@@ -207,7 +209,15 @@ private:
             path = found->Path();
             break;
         }
-        if (upgradeOrangeAim.text != path) upgradeOrangeAim.text = path;
+        if (upgradeOrangeAim.text == path) return;
+        // The mark has moved on: a hold on the part that it left would spend the savings on a part that no longer
+        // holds the city back. The hold lets go, and the player takes it up again where the mark now stands.
+        SceneObject* left =
+            upgradeOrangeAim.text.empty() ? nullptr : GetEngine().scene.Root().Find(upgradeOrangeAim.text);
+        if (left) {
+            if (auto* held = left->GetBehaviour<UpgradeButton>()) held->OnPointerUp(false);
+        }
+        upgradeOrangeAim.text = path;
     }
 
     void ClearTheWay(bool stepRuns) {
