@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/config/config.h"
 #include "core/helpers/idle_number.h"
 #include "core/lifecycle/components.h"
 #include "economy/trading/components.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
 #include "progression/tutorial/components.h"
+#include "progression/tutorial/progress.h"
 #include "ui/framework/ref_init_system.h"
 #include "ui/framework/screen_view.h"
 #include "ui/framework/widgets.h"
@@ -71,19 +75,12 @@ private:
     Button& actionButton = Child<Button>("actionButton").OnClick(*this, &TutorialMessageBoxView::OnActionButtonClicked);
 };
 
-/// The price that a step waits for the player to save up, once its trigger has looked; 0 for any other step.
-double SavingGoal(EntityHandle step) {
-    if (const auto* building = step.TryGet<MoneyForBuildingTriggerComponent>()) return building->cost;
-    if (const auto* factory = step.TryGet<MoneyForFactoryTriggerComponent>()) return factory->cost;
-    if (const auto* manager = step.TryGet<MoneyForManagerTriggerComponent>()) return manager->cost;
-    if (const auto* upgrade = step.TryGet<SavingQuickerTriggerComponent>()) return upgrade->cost;
-    return 0;
-}
-
-/// While the step waits for savings, its second line shows them against the price, so that the player sees the
-/// money come in as they collect it.
+/// Under the task, what ends the step and how far the player is towards it, in the step's own terms, from the
+/// step's trigger: the savings against a price, the income against the income at which saving up is quicker, a
+/// level against its goal, the seconds left. A step that a tap ends has no such line.
 class TutorialTaskBoxView final : public EntityView {
-    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup, savedString);
+    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup, savedString, incomeString, timeLeftString, levelString,
+              buildingsString);
 
     void Awake() override {
         if (!canvasGroup) canvasGroup = &object.GetOrAddBehaviour<CanvasGroup>();
@@ -92,6 +89,7 @@ class TutorialTaskBoxView final : public EntityView {
     void Show() override {
         taskText.text = entity.Get<TutorialTaskBoxComponent>().Description();
         progressText.text.clear();
+        shown = {};
         SetShow(*canvasGroup, true, false);
         EntityView::Show();
     }
@@ -101,26 +99,56 @@ class TutorialTaskBoxView final : public EntityView {
         EntityView::Hide();
     }
 
-    /// Writes the line only when the money or the price has changed.
-    void ShowSavings(double money) {
-        const double goal = entity.IsValid() ? SavingGoal(entity) : 0;
-        if (money == shownMoney && goal == shownGoal && !progressText.text.empty() == (goal > 0)) return;
-        shownMoney = money;
-        shownGoal = goal;
-        progressText.text =
-            goal > 0 ? Format(LocalizeString(savedString), "<sprite=0> " + ToIdleNumber(std::min(money, goal)),
-                              "<sprite=0> " + ToIdleNumber(goal))
-                     : std::string();
+    /// Writes the line only when what it shows has changed.
+    void ShowProgress() {
+        using enum StepProgressKind;
+        StepProgress progress = ProgressOf(entity);
+        // Whole seconds are what the line shows; counting down to the next one changes nothing on it.
+        if (progress.kind == TimeLeft) progress.value = std::ceil(progress.value);
+        if (progress.kind == shown.kind && progress.value == shown.value && progress.goal == shown.goal) return;
+        shown = progress;
+        const LocalizationConfig& captions = GlobalDataContainer::Captions();
+        const auto money = [](double amount) { return "<sprite=0> " + ToIdleNumber(amount); };
+        const auto income = [&captions](double amount) {
+            return "+" + ToIdleNumber(amount) + "/" + captions.MinutesShort();
+        };
+        const auto count = [](double amount) { return std::to_string(std::lround(amount)); };
+        switch (progress.kind) {
+            case None: progressText.text.clear(); break;
+            case Savings:
+                progressText.text = Format(LocalizeString(savedString), money(std::min(progress.value, progress.goal)),
+                                           money(progress.goal));
+                break;
+            case Income:
+                progressText.text = Format(LocalizeString(incomeString),
+                                           income(std::min(progress.value, progress.goal)), income(progress.goal));
+                break;
+            case TimeLeft:
+                progressText.text =
+                    Format(LocalizeString(timeLeftString), count(progress.value) + captions.SecondsShort());
+                break;
+            case Level:
+                progressText.text = Format(LocalizeString(levelString), count(std::min(progress.value, progress.goal)),
+                                           count(progress.goal));
+                break;
+            case Buildings:
+                progressText.text = Format(LocalizeString(buildingsString),
+                                           count(std::min(progress.value, progress.goal)), count(progress.goal));
+                break;
+        }
     }
 
     Ref<CanvasGroup> canvasGroup;
     TextKey savedString;
+    TextKey incomeString;
+    TextKey timeLeftString;
+    TextKey levelString;
+    TextKey buildingsString;
 
 private:
     Text& taskText = Child<Text>("taskText");
     Text& progressText = Child<Text>("progressText");
-    double shownMoney = 0;
-    double shownGoal = 0;
+    StepProgress shown;
 };
 
 /// The first shown button of that name at or below the object, depth first.
@@ -300,7 +328,7 @@ private:
         }
         if (messageBoxHides.Any() && messageBox.IsShow()) messageBox.Hide();
         if (taskBoxHides.Any() && taskBox.IsShow()) taskBox.Hide();
-        if (taskBox.IsShow() && wallets.Any()) taskBox.ShowSavings(wallets.Entity(0).Get<MoneyComponent>().money);
+        if (taskBox.IsShow()) taskBox.ShowProgress();
         screen.UpdateTargets(steps.Any());
     }
 
@@ -313,7 +341,6 @@ private:
     EntityFilter<With<TutorialCompleteEvent>> ended{this};
     EntityFilter<With<TutorialMessageBoxHideEvent>> messageBoxHides{this};
     EntityFilter<With<TutorialTaskBoxHideEvent>> taskBoxHides{this};
-    EntityFilter<With<GlobalComponent, MoneyComponent>> wallets{this};
     EntityFilter<With<TutorialStepComponent>> steps{this};
 };
 
