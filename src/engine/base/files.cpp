@@ -213,7 +213,8 @@ void RemoveAbandonedDrafts(const fs::path& folder, const NameTest& owned) {
         const OpenFolder drafts(folder);
         for (const std::string& file : drafts.Files([&](std::string_view name) {
                  const Draft draft = DraftOf(name);
-                 return draft.writer != 0 && owned(draft.name) && (draft.writer == getpid() || !IsRunning(draft.writer));
+                 return draft.writer != 0 && owned(draft.name) &&
+                        (draft.writer == getpid() || !IsRunning(draft.writer));
              })) {
             drafts.Remove(file);  // One that stays is tried again at the next start.
         }

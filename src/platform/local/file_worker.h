@@ -31,7 +31,8 @@ public:
     /// and work given while the worker is still in an item past its deadline is answered as late at once.
     void Run(Work work, std::function<void()> late);
 
-    /// Waits until the work given so far has been done, or the worker is stuck, or `until`. False in the last two cases.
+    /// Waits until the work given so far has been done, or the worker is stuck, or `until`. False in the last two
+    /// cases.
     bool Settle(Clock::time_point until = Clock::time_point::max());
 
     /// Waits as `Settle` does, and then until every item given so far has been answered, late if it is stuck: so

@@ -43,7 +43,8 @@ void TestStore::Connect() {
     connected = true;
     using Unfinished = std::vector<StoreTransaction>;
     auto report = [this](const Answer<Unfinished>& unfinished) {
-        if (unfinished.Failed()) Log::Error("[Purchasing] Unfinished purchases could not be read: {}", unfinished.error);
+        if (unfinished.Failed())
+            Log::Error("[Purchasing] Unfinished purchases could not be read: {}", unfinished.error);
         for (const StoreTransaction& transaction : unfinished.value) ReportCompleted(transaction);
     };
     Serve<Unfinished>(std::move(report), [folder = folder] {
@@ -93,11 +94,13 @@ void TestStore::Purchase(const std::string& productId) {
 
 void TestStore::Finish(const StoreTransaction& transaction) {
     // A file that stays is reported again, and the game knows that it has paid for it.
-    Serve<std::monostate>([](const Answer<>&) {}, [folder = folder, id = transaction.id] {
-        std::error_code ignored;
-        if (FileWorker::StillWanted()) std::filesystem::remove(FileIn(folder, id, transactionExtension), ignored);
-        return std::monostate();
-    });
+    Serve<std::monostate>([](const Answer<>&) {},
+                          [folder = folder, id = transaction.id] {
+                              std::error_code ignored;
+                              if (FileWorker::StillWanted())
+                                  std::filesystem::remove(FileIn(folder, id, transactionExtension), ignored);
+                              return std::monostate();
+                          });
 }
 
 void TestStore::Charge(const std::string& productId) {

@@ -37,13 +37,13 @@ void LocalReporting::DesignEvent(std::string_view name, std::optional<int> value
 
 void LocalReporting::PurchaseEvent(const BusinessEvent& purchase) {
     Record(statistics, {{"kind", "business"},
-                       {"currency", purchase.currency},
-                       {"amount", purchase.amount},
-                       {"itemType", purchase.itemType},
-                       {"itemId", purchase.itemId},
-                       {"cartType", purchase.cartType},
-                       {"receipt", purchase.receipt},
-                       {"transactionId", purchase.transactionId}});
+                        {"currency", purchase.currency},
+                        {"amount", purchase.amount},
+                        {"itemType", purchase.itemType},
+                        {"itemId", purchase.itemId},
+                        {"cartType", purchase.cartType},
+                        {"receipt", purchase.receipt},
+                        {"transactionId", purchase.transactionId}});
 }
 
 void LocalReporting::ReportRevenue(const Revenue& revenue) {
