@@ -4,8 +4,9 @@
 # kind of request never gets an answer but to its interrupt, which the kernel sends when the process is killed. (A
 # request of a FUSE folder that its server has read cannot be ended otherwise, not even by SIGKILL.) For each kind
 # in turn, and for the folder given as a link to a share that answers nothing at all: the start reaches the map within
-# the services' time-out and 5 s more, play goes on, SIGTERM ends the game within 5 s with its save, and the driver
-# plays the same home to its end. Where neither FUSE nor a namespace can be had the test is skipped.
+# the services' time-out and 5 s more than it takes beside a folder that answers, play goes on, SIGTERM ends the game
+# within 5 s with its save, and the driver plays the same home to its end, with a purchase. Where neither FUSE nor a
+# namespace can be had the test is skipped.
 # Usage: stalled_folder.sh GAME DRIVER FOLDER [KIND...], KIND being lookup, listing, open, read, write, fsync, nothing
 # or link; all of them by default. With STALLED_SHOTS set, a picture of each window goes to that folder, taken with
 # ImageMagick's import, which only that needs.
@@ -171,6 +172,18 @@ while (sysread($device, my $request, 1 << 21)) {
 SERVER
 }
 
+# launch HOME WHAT: starts the game's program on HOME, its log going to $work/log, and waits until it shows the map;
+# sets `pid`, and `took` to the seconds that took.
+launch() {
+    : >"$work/log"
+    started=$(date +%s.%N)
+    "$game" --home "$1" --language en 2>"$work/log" &
+    pid=$!
+    on_map() { grep -q "Init system in controller RegionController" "$work/log"; }
+    eventually "$2: the game does not start beside the stalled $folder/" on_map
+    took=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+}
+
 # The opcodes that never get an answer, by the kind of stall.
 declare -A opcodes=([lookup]="1" [listing]="28 44" [open]="14 27 35" [read]="15" [write]="16" [fsync]="20 30"
     [nothing]="all" [link]="all")
@@ -185,6 +198,13 @@ case $folder in
     cloud | backend | analytics) [[ -n $(ls "$made/$folder") ]] || fail "the game wrote nothing into $folder/" ;;
     *) fail "no folder $folder" ;;
 esac
+
+# How long the start takes beside a folder that answers, which a build with sanitizers makes longer.
+cp -a "$made" "$work/answering"
+launch "$work/answering" "answering"
+baseline=$took
+kill -s TERM "$pid"
+wait "$pid" || fail "SIGTERM ends the game with status $?"
 
 for kind in "${kinds[@]}"; do
     [[ -n ${opcodes[$kind]:-} ]] || fail "no kind of stall $kind"
@@ -211,15 +231,9 @@ for kind in "${kinds[@]}"; do
     serve "$seed" "$work/changes" "$work/held" ${opcodes[$kind]} &
     exec 3>&-
 
-    : >"$work/log"
-    started=$(date +%s.%N)
-    "$game" --home "$home" --language en 2>"$work/log" &
-    pid=$!
-    on_map() { grep -q "Init system in controller RegionController" "$work/log"; }
-    eventually "$kind: the game does not start beside the stalled $folder/" on_map
-    took=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
-    awk -v t="$took" -v most=$((deadline + margin)) 'BEGIN { exit !(t <= most) }' ||
-        fail "$kind: the start beside the stalled $folder/ took $took s"
+    launch "$home" "$kind"
+    awk -v t="$took" -v b="$baseline" -v most=$((deadline + margin)) 'BEGIN { exit !(t <= b + most) }' ||
+        fail "$kind: the start beside the stalled $folder/ took $took s, and $baseline s beside one that answers"
     find_window() { window=$(xdotool search --onlyvisible --name "Ten Cities"); }
     eventually "$kind: no window opens" find_window
     if [[ $folder == cloud && $kind == read ]]; then
@@ -261,6 +275,6 @@ LINES
     after=$(playing_time "$home")
     awk -v b="$before" -v a="$after" 'BEGIN { exit !(a >= b + 24) }' ||
         fail "$kind: the local game was not played on: $before s of play before, $after s after"
-    echo "$folder/ stalled in $kind: the map after $took s, ended $ended s after SIGTERM, $held requests held"
+    echo "$folder/ stalled in $kind: the map after $took s ($baseline s beside one that answers), ended $ended s after SIGTERM, $held requests held"
 done
 echo "passed"
