@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "core/config/config.h"
 #include "core/worlds/controllers.h"
@@ -9,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/key_value_store.h"
+#include "engine/services/saved_game.h"
 #include "entities/components.h"
 #include "entities/operations.h"
 #include "persistence/save/components.h"
@@ -107,14 +109,26 @@ bool LocalSave::Finish(Flight& flight) {
     std::erase_if(uncopied, [&flight](const Copy& copy) {
         return std::ranges::find(flight.copied, copy) != flight.copied.end();
     });
+    if (flight.refused) return false;
     Report(nullptr);
     for (const Attachment& attachment : flight.attachments) attachment.onStored();
     return true;
 }
 
 std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> newSave) {
+    bool refused = false;
+    if (newSave && newSave->size() > largestSave) {
+        // Written, it would be refused by the next start, and taken for damage. The last save that fits stays, and
+        // the player is told as of any save that is not stored.
+        const std::length_error error(fmt::format("the save would take {} bytes, more than the {} that a copy may hold",
+                                                  newSave->size(), largestSave));
+        Log::Error("[SAVE] The save is not stored: {}", error.what());
+        Report(&error);
+        newSave.reset();
+        refused = true;
+    }
     const bool saves = newSave.has_value();
-    Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied};
+    Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied, refused};
     try {
         for (const Copy& copy : uncopied) {
             const CopyPlace place = PlaceForCopy(copy.kind, copy.text);

@@ -78,6 +78,8 @@ private:
         std::vector<Attachment> attachments;
         /// The copies that the write carries.
         std::vector<Copy> copied;
+        /// Its new save was refused, and it carries only the copies.
+        bool refused = false;
     };
 
     /// Hands the store the changes for a new save, or for none, and begins their flush. Empty when that fails.

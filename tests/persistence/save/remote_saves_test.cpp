@@ -2,6 +2,7 @@
 
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
+#include "engine/services/saved_game.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/faulty_services.h"
 #include "persistence/save/save_fixture.h"
@@ -235,6 +236,36 @@ TEST_F(RemoteSaves, BuildingsOfALaterReleaseInTheCloudAreKeptBeforeTheCloudIsWri
     for (std::size_t at = kept.find("skyscraper"); at != std::string::npos; at = kept.find("skyscraper", at + 1))
         ++tags;
     EXPECT_EQ(std::to_string(tags), built);
+}
+
+// A copy longer than its reader takes would be refused by the next start. The game writes none anywhere: each copy
+// keeps the last save that fits, and the game goes on.
+TEST_F(RemoteSaves, NoCopyIsWrittenThatTheNextStartWouldRefuse) {
+    driver.Start();
+    Day() = local;
+    driver.Quit();
+    const std::string fits = Store().GetString("save");
+    const std::string inCloud = ReadFile(CloudFile());
+    driver.Start();
+    for (int count = 0; count < 20000; ++count) driver.Region().CreateEntity().Set(DiamondsComponent{5});
+    Day() = local + 1;
+    const CapturedLog log;
+    driver.Quit();
+    EXPECT_THAT(log.Text(), HasSubstr("The save is not stored: the save would take"));
+    EXPECT_THAT(log.Text(), HasSubstr("The saved game is not written"));
+    EXPECT_EQ(Store().GetString("save"), fits);
+    EXPECT_EQ(ReadFile(CloudFile()), inCloud);
+
+    // A save that another version wrote too long is not sent on either.
+    std::string tooLong = fits;
+    tooLong.insert(tooLong.rfind('}'), fmt::format(R"(,"note":"{}")", std::string(largestSave, 'x')));
+    PlantSave(tooLong);
+    driver.Start();
+    EXPECT_EQ(Day(), local);
+    EXPECT_LE(InBackend("save").size(), largestSave);
+    driver.Quit();
+    driver.Start();
+    EXPECT_EQ(Day(), local);
 }
 
 TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {
