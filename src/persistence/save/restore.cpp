@@ -419,7 +419,7 @@ private:
         }
         if (!match && !loaded.components.empty() && !kinds.Holds(loaded)) {
             const std::string why = fmt::format(
-                "A saved {} matches no entity of the presets and is no whole of a kind "
+                "A saved {} matches no entity of the presets, and is not whole of any kind "
                 "that the game makes: it is left out",
                 KindOf(loaded));
             if (logged.insert(why).second) Log::Warning("[SAVE] {}", why);
