@@ -109,8 +109,10 @@ bool LocalSave::Finish(Flight& flight) {
     std::erase_if(uncopied, [&flight](const Copy& copy) {
         return std::ranges::find(flight.copied, copy) != flight.copied.end();
     });
+    if (flight.saves) saveRefused = false;
     if (flight.refused) return false;
-    Report(nullptr);
+    // Other changes that are stored do not make up for the save that is not.
+    if (!saveRefused) Report(nullptr);
     for (const Attachment& attachment : flight.attachments) attachment.onStored();
     return true;
 }
@@ -125,10 +127,11 @@ std::optional<LocalSave::Flight> LocalSave::Begin(std::optional<std::string> new
         Log::Error("[SAVE] The save is not stored: {}", error.what());
         Report(&error);
         newSave.reset();
-        refused = true;
+        refused = saveRefused = true;
     }
     const bool saves = newSave.has_value();
-    Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied, refused};
+    Flight flight{nullptr, saves ? std::exchange(attachments, {}) : std::vector<Attachment>{}, uncopied, refused,
+                  saves};
     try {
         for (const Copy& copy : uncopied) {
             const CopyPlace place = PlaceForCopy(copy.kind, copy.text);

@@ -80,6 +80,8 @@ private:
         std::vector<Copy> copied;
         /// Its new save was refused, and it carries only the copies.
         bool refused = false;
+        /// It carries a new save.
+        bool saves = false;
     };
 
     /// Hands the store the changes for a new save, or for none, and begins their flush. Empty when that fails.
@@ -103,6 +105,8 @@ private:
     IKeyValueStore* store = nullptr;
     /// Texts whose copies the store has not taken yet.
     std::vector<Copy> uncopied;
+    /// The newest save was refused as too long, and none is stored since.
+    bool saveRefused = false;
     std::vector<Attachment> attachments;
     /// Oldest first.
     std::deque<Flight> flights;

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/handover/local_save.h"
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
 #include "engine/services/saved_game.h"
@@ -249,6 +250,11 @@ TEST_F(RemoteSaves, NoCopyIsWrittenThatTheNextStartWouldRefuse) {
     driver.Start();
     for (int count = 0; count < 20000; ++count) driver.Region().CreateEntity().Set(DiamondsComponent{5});
     Day() = local + 1;
+    Spawn(ForceSnapshotEvent{}, ForceSaveEvent{});
+    Script("run 1");
+    LocalSave::Of(GetEngine()).Flush();
+    EXPECT_EQ(Script("count SaveStoreFailedState"), "1")
+        << "the player is told, and a flush of something else does not undo it";
     const CapturedLog log;
     driver.Quit();
     EXPECT_THAT(log.Text(), HasSubstr("The save is not stored: the save would take"));
