@@ -260,6 +260,8 @@ TEST_F(TripsTest, ALoadFindsTheLinksAgainAndDropsAStartedTripWithoutItsReward) {
     EXPECT_EQ(Count("BusinessTripActiveState"), 0);
     EXPECT_FALSE(Office().Has<BusinessTripsActiveTripState>());
     EXPECT_FALSE(Office().Has<BusinessTripsGeneratedState>());
+    EXPECT_THAT(Script("store count save.damaged-1 BusinessTripActiveState"), testing::Not("0"))
+        << "the dropped trip is kept aside";
 }
 
 TEST_F(TripsTest, AnOfferOfALandmarksPartsStillOffersThemAfterALoad) {

@@ -8,6 +8,7 @@
 #include "core/handover/components.h"
 #include "core/handover/local_save.h"
 #include "core/worlds/controllers.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
@@ -23,8 +24,10 @@ public:
         EntityHandle chosen = Choose();
         if (chosen.IsNull()) {
             chosen = World().CreateEntity();
-        } else if (!chosen.Has<LocalSaveComponent>()) {
-            MakeLocal(chosen);
+        } else {
+            const std::string why = WhyChosen(chosen);
+            Log::Info("[SAVE] The game goes on with {}: {}", NameOf(chosen), why);
+            if (!chosen.Has<LocalSaveComponent>()) MakeLocal(chosen, why);
         }
         chosen.Set<SendSaveDataEvent>();
     }
@@ -44,11 +47,35 @@ private:
         return chosen;
     }
 
+    static std::string NameOf(EntityHandle save) {
+        if (save.Has<LocalSaveComponent>()) return "the save of this device";
+        if (save.Has<CloudSaveComponent>()) return "the cloud's copy";
+        if (save.Has<BackendSaveComponent>()) return "the game backend's copy";
+        return "another copy";
+    }
+
+    std::string WhyChosen(EntityHandle chosen) const {
+        if (chosen.Has<TargetSaveComponent>()) return "the game backend marks it as the one to play";
+        std::string why =
+            fmt::format("it has been played longest, {:.0f} s", chosen.Get<SaveDataComponent>().data.playingTime);
+        for (auto [other, save] : saves) {
+            if (other != chosen) why += fmt::format(", against {:.0f} s of {}", save.data.playingTime, NameOf(other));
+        }
+        return why;
+    }
+
     /// A handed-over save without `LocalSaveComponent` is one that the store does not hold. The game goes on with it,
-    /// but the store's older text must then not be uploaded anywhere.
-    void MakeLocal(EntityHandle save) const {
+    /// but the store's older text must then not be uploaded anywhere, and must not be lost either: it may be a game
+    /// that the player would rather have kept.
+    void MakeLocal(EntityHandle save, std::string_view why) const {
         const SaveSnapshot& data = save.Get<SaveDataComponent>().data;
-        if (LocalSave::Of(*engine).Write(ToSaveText(data, clock->UtcOffset()))) save.Set<LocalSaveComponent>();
+        LocalSave& local = LocalSave::Of(*engine);
+        std::string text = ToSaveText(data, clock->UtcOffset());
+        const std::string stored = local.Read();
+        if (!stored.empty() && stored != text) {
+            local.KeepCopyOfReplaced(fmt::format("the game goes on with {}, since {}", NameOf(save), why));
+        }
+        if (local.Write(std::move(text))) save.Set<LocalSaveComponent>();
     }
 
     EntityFilter<SaveLoadingState> stillLoading{this};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/kept_copies.h"
+#include "engine/base/log.h"
 #include "engine/services/key_value_store.h"
 
 class BackgroundRunner;
@@ -50,21 +51,37 @@ public:
     /// Goes into the same flush as the next save that is written successfully.
     void Attach(Attachment attachment) { attachments.push_back(std::move(attachment)); }
 
-    /// Copies the stored text to the key "<save key>.damaged-N", unless one of those holds it already. Only the
+    /// Copies the stored text to the key "<save key>.damaged-N", unless a copy of it is kept already. Only the
     /// newest few are kept, N from 1 up, oldest first.
     void KeepDamagedCopy(std::string_view reason);
     /// Copies it in the same way when the save is sound, but this version leaves part of it out, so that whatever a
-    /// release takes away from a save can still be had back.
+    /// release takes away from a save can still be had back. Every load step that drops saved data calls this; the
+    /// reason is logged each time, the text kept once.
     void KeepCopyOfWhatIsLeftOut(std::string_view reason);
+    /// Copies the stored text to "<save key>.replaced-N" in the same way, before another copy of the game is written
+    /// over it: the start goes on with that one, and the game of this device must not be lost with it.
+    void KeepCopyOfReplaced(std::string_view reason);
 
 private:
+    /// A text that is to be kept aside, and under which name.
+    struct Copy {
+        std::string_view kind;
+        std::string text;
+
+        bool operator==(const Copy&) const = default;
+    };
+
     /// A write of the save under way.
     struct Flight {
         std::shared_ptr<IKeyValueStore::Flushing> flushing;
         /// Told once the save is stored, and tried again with the next save when it is not.
         std::vector<Attachment> attachments;
-        /// The damaged text whose copy the write carries.
-        std::optional<std::string> copied;
+        /// The copies that the write carries.
+        std::vector<Copy> copied;
+        /// Its new save was refused, and it carries only the copies.
+        bool refused = false;
+        /// It carries a new save.
+        bool saves = false;
     };
 
     /// Hands the store the changes for a new save, or for none, and begins their flush. Empty when that fails.
@@ -77,15 +94,19 @@ private:
     bool Commit(std::optional<std::string> newSave);
     /// Null `failure`: the write succeeded.
     void Report(const std::exception* failure);
-    /// Where the copy of `text` goes, and whether it is there already.
-    CopyPlace PlaceForCopy(const std::string& text) const;
-    static std::string KeyForCopy(int number);
+    /// Keeps the stored text aside as `kind`, unless it is kept already, and logs `message` with the key.
+    void KeepCopy(std::string_view kind, Log::Level level, std::string_view message);
+    /// Where the copy of `text` goes, and whether a copy of it, of whatever kind, is there already.
+    CopyPlace PlaceForCopy(std::string_view kind, const std::string& text) const;
+    static std::string KeyForCopy(std::string_view kind, int number);
 
     Engine* engine = nullptr;
     RegionController* region = nullptr;
     IKeyValueStore* store = nullptr;
-    /// A damaged text whose copy the store has not taken yet.
-    std::optional<std::string> uncopied;
+    /// Texts whose copies the store has not taken yet.
+    std::vector<Copy> uncopied;
+    /// The newest save was refused as too long, and none is stored since.
+    bool saveRefused = false;
     std::vector<Attachment> attachments;
     /// Oldest first.
     std::deque<Flight> flights;

@@ -6,6 +6,7 @@
 
 #include "core/catalog.h"
 #include "core/components.h"
+#include "core/helpers/data_faults.h"
 #include "economy/modifiers/components.h"
 #include "engine/base/amounts.h"
 #include "engine/paths/spline.h"
@@ -39,13 +40,17 @@ class LoadSplineInitSystem final : public IInitSystem {
 public:
     void Init() override {
         for (auto [entity, path, place] : onPaths) Bind(place, path);
-        for (const EntityHandle entity : offPaths.Entities()) entity.Remove<SplineInfoComponent>();
+        for (const EntityHandle entity : offPaths.Entities()) {
+            ReportLeftOut(*engine, "a saved place on a path that this version does not have is left out");
+            entity.Remove<SplineInfoComponent>();
+        }
     }
 
 private:
     EntityFilter<SplineComponent, SplineInfoComponent> onPaths{this};
     /// From a save of another scene. Whatever moves entities takes a place to mean that there is a path.
     EntityFilter<SplineInfoComponent, Without<SplineComponent>> offPaths{this};
+    Injected<Engine> engine{this};
 };
 
 class SplineHandler final : public IRunSystem {

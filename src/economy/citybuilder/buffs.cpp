@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/catalog.h"
+#include "core/helpers/data_faults.h"
 #include "economy/citybuilder/components.h"
 #include "economy/modifiers/components.h"
 #include "economy/trading/components.h"
@@ -93,7 +94,11 @@ public:
             unclaimed.erase(std::next(match).base());
         }
         // Their buildings could not be restored. The first pass works out every stat anew.
-        for (const EntityHandle buff : unclaimed) buff.Destroy();
+        for (const EntityHandle buff : unclaimed) {
+            ReportLeftOut(*engine, fmt::format("the saved buff \"{}\" of no building is left out",
+                                               buff.Get<BuildingTagComponent>().value));
+            buff.Destroy();
+        }
     }
 
 private:
@@ -107,6 +112,7 @@ private:
 
     EntityFilter<BuildingTagComponent, With<BuildedState, EntityRefComponent>> buildings{this};
     EntityFilter<BuildingTagComponent, BuffTypeComponent> buffs{this};
+    Injected<Engine> engine{this};
 };
 
 // From a level to a modifier

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalog.h"
+#include "core/helpers/data_faults.h"
 #include "core/lifecycle/components.h"
 #include "economy/citybuilder/town.h"
 #include "economy/citybuilder/views.h"
@@ -168,6 +169,11 @@ public:
         }
         for (auto [progress, level] : levels) {
             // A level that disagrees would sell one expansion twice, or skip one for good.
+            if (level.levelIndex != lastBought) {
+                ReportLeftOut(*engine, fmt::format("the town's saved level {} is left out for {}, that of the last "
+                                                   "expansion bought",
+                                                   level.levelIndex, lastBought));
+            }
             level.levelIndex = lastBought;
             OfferNext(progress, expansions);
         }
@@ -178,6 +184,7 @@ private:
     EntityFilter<ExpansionComponent, LevelComponent, With<SlotsAmountComponent>> levels{this};
     Expansions expansions{this};
     Affordability affordability{this};
+    Injected<Engine> engine{this};
 };
 
 class LoadExpansionViewInitSystem final : public IInitSystem {

@@ -1,5 +1,7 @@
 // A building's life: created in move mode, moved over the cells, applied or cancelled, restored, and removed.
 
+#include <map>
+
 #include "core/camera/camera_movement.h"
 #include "core/catalog.h"
 #include "core/helpers/data_faults.h"
@@ -198,17 +200,20 @@ private:
 class ExpansionBuildingRemoveHandler final : public FreeCellsHandler<BuildingRemoveEvent> {};
 class ExpansionBuildingStartMoveHandler final : public FreeCellsHandler<StartBuildingMovementEvent> {};
 
-/// Every saved building that survives this has a preset, a view and cells that exist.
+/// Every saved building that survives this has a preset, a view and cells that exist and that no other building
+/// covers. One that does not is gone from the next save, so its text is kept aside first.
 class LoadBuildingsInitSystem final : public IInitSystem {
 public:
     void Init() override {
+        // The cells that the buildings restored so far cover, by expansion; the grounds' own matrices are filled later.
+        std::map<int, SlotMatrix> taken;
         for (const EntityHandle building : saved) {
             ReturnToSnapshot(building);
             building.Remove<BuildingMoveState>();
-            if (const std::string_view fault = Restore(building); !fault.empty()) {
+            if (const std::string_view fault = Restore(building, taken); !fault.empty()) {
                 const auto* tag = building.TryGet<BuildingTagComponent>();
-                ReportDataFault(*engine, fmt::format("[CITY_BUILDER] the saved building \"{}\" is left out: {}",
-                                                     tag ? tag->value : "", fault));
+                ReportLeftOut(*engine,
+                              fmt::format("the saved building \"{}\" is left out: {}", tag ? tag->value : "", fault));
                 building.Destroy();
             }
         }
@@ -216,7 +221,7 @@ public:
 
 private:
     /// Why it cannot be restored, or nothing.
-    std::string_view Restore(EntityHandle building) const {
+    std::string_view Restore(EntityHandle building, std::map<int, SlotMatrix>& taken) const {
         const EntityHandle preset = FindPreset(building.TryGet<BuildingTagComponent>());
         if (preset.IsNull()) return "its tag is unknown";
         building.Set(EntityRefComponent{preset});
@@ -225,6 +230,11 @@ private:
             !CanBePlaced(grounds.View(building).GetMatrix(), cell->position, FootprintOf(building))) {
             return "its cells do not exist";
         }
+        const int ground = building.Get<IndexComponent>().index;
+        SlotMatrix& cells = taken.try_emplace(ground, grounds.View(building).GetMatrix()).first->second;
+        // A twin, or one over another: the town holds one building on a cell.
+        if (!CanBePlaced(cells, cell->position, FootprintOf(building))) return "another building stands on its cells";
+        SetSlotsValue(cells, cell->position, FootprintOf(building), SlotMatrix::covered);
         CreateBuildingView(*engine, building);
         StandOnCell(building, grounds.View(building));
         return {};

@@ -13,6 +13,7 @@
 #include "engine/services/backend.h"
 #include "engine/services/device.h"
 #include "engine/services/key_value_store.h"
+#include "engine/services/saved_game.h"
 #include "engine/text/unicode.h"
 #include "persistence/save/components.h"
 
@@ -139,6 +140,13 @@ public:
         // A text that no save was read from is damaged. Its copy stays on the device, and the backend keeps its own.
         if (!text.empty() && chosenWithSave.Empty()) {
             return Log::Warning("[Backend] The save on this device is damaged, so it is not sent");
+        }
+        // The next start would refuse it, and the backend may hold the last copy that fits.
+        if (text.size() > largestSave) {
+            return Log::Error(
+                "[Backend] The save on this device takes {} bytes, more than the {} that a copy may "
+                "hold, so it is not sent",
+                text.size(), largestSave);
         }
         for (auto [source, saveKey, flagKey] : downloaded) {
             Log::Info("[Backend] Sending the save");

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/game_services.h"
+#include "engine/services/saved_game.h"
 #include "engine/time/frame_time.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/components.h"
@@ -244,6 +245,12 @@ public:
                 }
                 const std::string bytes = VelmoraExtensions::Serialize(save.data);
                 Log::Info("Write bytes: {}. Playing time: {}", bytes.size(), save.data.playingTime);
+                if (bytes.size() > largestSave) {
+                    // The next start would refuse it: the saved game keeps the last copy that fits.
+                    Log::Error("The saved game is not written: {} bytes are more than the {} that a copy may hold",
+                               bytes.size(), largestSave);
+                    continue;
+                }
                 service->Write(link.savedGame, bytes, LogOutcome);
                 entity.Set<CloudSaveClosedState>();
                 entity.Remove<CloudSaveOpenedState>();

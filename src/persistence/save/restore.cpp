@@ -227,6 +227,69 @@ private:
     std::string leftOut;
 };
 
+/// The kinds of entity that the game makes while it is played, as the restore can know them from the presets. An entity
+/// of the save that matches none of those that the presets made at the start is made anew only as a whole of one of
+/// these kinds: a half one, such as a catalogue building without its buff, would stop the systems that rely on what
+/// its kind always has, and a stray part of the presets' entities, such as a second wallet, would be saved again and
+/// again.
+class KindsMadeInPlay {
+public:
+    explicit KindsMadeInPlay(const Assets& assets) {
+        std::set<const EntityPreset*> archetypes;
+        const std::vector<const EntityPreset*> presets = assets.All<EntityPreset>();
+        for (const EntityPreset* preset : presets) {
+            if (preset->archetype) archetypes.insert(preset->archetype);
+        }
+        for (const EntityPreset* preset : presets) {
+            Template made;
+            bool savable = true;
+            for (const ComponentValue& value : preset->Components()) {
+                const ComponentType& type = value.Type();
+                onPresets.insert(&type);
+                if (type.marks.Has(Marks::IdentifierMainComponent)) made.main = &type;
+                if (&type == &componentType<UnSavableEntityComponent>) savable = false;
+                if (!type.marks.Has(Marks::UnSavableComponent | Marks::EventComponent | Marks::RemoveInLoading)) {
+                    made.saved.push_back(&type);
+                }
+            }
+            if (made.main) presetMains.insert(made.main);
+            // What a preset makes at the start is matched by its identifiers, and an archetype is never made alone;
+            // the others are what the game makes of them in play.
+            if (savable && !made.saved.empty() && !preset->AutoInit() && !archetypes.contains(preset)) {
+                templates.push_back(std::move(made));
+            }
+        }
+    }
+
+    /// Whether `loaded`, which matches no entity of the presets, is whole of a kind that the game makes in play: of a
+    /// preset that it makes in play, with each part of it that a save holds; or, of a kind that no preset has, one
+    /// that the systems alone make, with a part that no preset has either.
+    bool Holds(const LoadedEntity& loaded) const {
+        const ComponentType* main = nullptr;
+        for (const ComponentValue& value : loaded.components) {
+            if (value.Type().marks.Has(Marks::IdentifierMainComponent)) main = &value.Type();
+        }
+        const bool whole = std::ranges::any_of(templates, [&](const Template& made) {
+            return made.main == main &&
+                   std::ranges::all_of(made.saved, [&](const ComponentType* type) { return loaded.Holds(*type); });
+        });
+        if (whole) return true;
+        if (main && presetMains.contains(main)) return false;
+        return std::ranges::any_of(loaded.components,
+                                   [this](const ComponentValue& value) { return !onPresets.contains(&value.Type()); });
+    }
+
+private:
+    struct Template {
+        const ComponentType* main = nullptr;
+        std::vector<const ComponentType*> saved;
+    };
+
+    std::vector<Template> templates;
+    std::set<const ComponentType*> onPresets;
+    std::set<const ComponentType*> presetMains;
+};
+
 /// Runs before the features' own load systems, which relink what a save does not hold.
 class EcsWorldLoadingInitSystem final : public IInitSystem {
 public:
@@ -241,6 +304,7 @@ public:
         for (const EntityHandle entity : World().Entities()) existing.push_back(Candidate::Of(entity));
 
         SaveReader reader(save.types, engine->assets);
+        const KindsMadeInPlay kinds(engine->assets);
         std::vector<LoadedEntity> loaded;
         loaded.reserve(save.world.entities.size());
         for (const SaveEntity& saved : save.world.entities) loaded.push_back(reader.Read(saved));
@@ -256,7 +320,7 @@ public:
         }
         std::vector<std::string> valueFaults;
         for (std::size_t index = 0; index < loaded.size(); ++index) {
-            Restore(loaded[index], matches[index], existing, reader, valueFaults);
+            Restore(loaded[index], matches[index], existing, kinds, reader, valueFaults);
         }
         for (const std::string& fault : valueFaults) ReportDataFault(*engine, "[SAVE] " + fault);
         if (!valueFaults.empty()) reader.NoteDamage(valueFaults.front());
@@ -334,8 +398,8 @@ private:
         return nullptr;
     }
 
-    void Restore(const LoadedEntity& loaded, Candidate* match, std::vector<Candidate>& existing, SaveReader& reader,
-                 std::vector<std::string>& valueFaults) const {
+    void Restore(const LoadedEntity& loaded, Candidate* match, std::vector<Candidate>& existing,
+                 const KindsMadeInPlay& kinds, SaveReader& reader, std::vector<std::string>& valueFaults) const {
         if (!match && loaded.LostAny()) {
             std::string why;
             match = OnlyPlace(loaded, existing, why);
@@ -353,6 +417,15 @@ private:
             reader.NoteDamage(fmt::format("an entity that lost {} is left out", loaded.loss));
             return;
         }
+        if (!match && !loaded.components.empty() && !kinds.Holds(loaded)) {
+            const std::string why = fmt::format(
+                "A saved {} matches no entity of the presets, and is not whole of any kind "
+                "that the game makes: it is left out",
+                KindOf(loaded));
+            if (logged.insert(why).second) Log::Warning("[SAVE] {}", why);
+            reader.NoteLeftOut(why);
+            return;
+        }
         // One that the presets made and that lost a part takes back only what the presets gave it: what the game
         // added later comes in sets, such as a running trip and its timer, and one part alone would stop the systems.
         const bool onlyOwn = !loaded.loss.empty();
@@ -363,6 +436,17 @@ private:
             AddComponent(entity, InRange(entity, value, valueFaults));
         }
         if (match) RemoveWhatTheSaveLacks(entity, loaded);
+    }
+
+    /// Its main identifier's type, or the types that it holds.
+    static std::string KindOf(const LoadedEntity& loaded) {
+        std::string types;
+        for (const ComponentValue& value : loaded.components) {
+            if (value.Type().marks.Has(Marks::IdentifierMainComponent)) return std::string(value.Type().name);
+            types += types.empty() ? "" : "+";
+            types += value.Type().name;
+        }
+        return fmt::format("entity of {}", types);
     }
 
     /// The value with each number that the game could not have made replaced by what the presets gave the entity.

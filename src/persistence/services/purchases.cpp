@@ -6,6 +6,7 @@
 
 #include "core/catalog.h"
 #include "core/handover/local_save.h"
+#include "core/helpers/data_faults.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/key_value_store.h"
@@ -137,11 +138,15 @@ private:
 class StoreLoadSystem final : public IInitSystem {
 public:
     void Init() override {
-        for (const EntityHandle stray : strays) stray.Destroy();
+        for (const EntityHandle stray : strays) {
+            ReportLeftOut(*engine, "a saved purchase of no product is left out");
+            stray.Destroy();
+        }
     }
 
 private:
     EntityFilter<NoAdsPurchaseComponent, Without<ProductIdComponent>> strays{this};
+    Injected<Engine> engine{this};
 };
 
 void CheckProducts(const Assets& assets, const Scene& /*scene*/) {

@@ -5,12 +5,15 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/services/saved_game.h"
 #include "engine/text/refusal.h"
 
 /// No file of the home is read whole beyond this size, and a larger one is taken as damaged. A late game's save is some
 /// 110 KB in the cloud's form and 135 KB as text, so this leaves a wide margin, while reading a file of this size that
 /// is all tiny values costs some 80 MB at most.
 inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{2} * 1024 * 1024;
+// The backend's file holds a save's text as a JSON string, in which no character takes more than two.
+static_assert(2 * largestSave + 64 * 1024 <= largestHomeFile, "a save that the game writes must be one it can read");
 
 /// Why the file system said no, as a phrase of the game's where it has one, else in the system's words.
 Refusal::Argument Reason(const std::error_code& error);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/catalog.h"
+#include "core/helpers/data_faults.h"
 #include "core/lifecycle/components.h"
 #include "economy/managers/components.h"
 #include "engine/base/integers.h"
@@ -203,7 +204,10 @@ public:
             if (started && offer.basicRewardEntity.IsNull()) broken.push_back(trip);
         }
         if (broken.empty()) return;
-        for (const EntityHandle trip : broken) trip.Destroy();
+        for (const EntityHandle trip : broken) {
+            ReportLeftOut(*engine, "a saved business trip whose reward this version does not have is left out");
+            trip.Destroy();
+        }
         for (const EntityHandle office : offices.Entities()) {
             office.Remove<BusinessTripsActiveTripState>();
             office.Remove<BusinessTripsGeneratedState>();

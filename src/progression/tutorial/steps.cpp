@@ -6,6 +6,7 @@
 #include "core/camera/camera_movement.h"
 #include "core/catalog.h"
 #include "core/components.h"
+#include "core/helpers/data_faults.h"
 #include "economy/trading/components.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
@@ -66,12 +67,13 @@ public:
                 continue;
             }
             const auto& steps = container.steps;
-            for (std::size_t index = 0; index < steps.size(); ++index) {
+            bool found = position.tag.empty();
+            for (std::size_t index = 0; index < steps.size() && !found; ++index) {
                 const std::string* tag = StepTag(steps[index]);
-                if (!tag || *tag != position.tag) continue;
-                position.index = static_cast<int>(index);
-                break;
+                found = tag && *tag == position.tag;
+                if (found) position.index = static_cast<int>(index);
             }
+            if (!found) ReportLeftOut(*engine, fmt::format("the saved tutorial step \"{}\" is left out", position.tag));
             tutorial.Set<TutorialStartStepEvent>();
         }
     }
@@ -81,6 +83,7 @@ private:
                  Without<TutorialCompleteState>>
         tutorials{this};
     EntityFilter<With<FactoryBoughtState>> boughtFactories{this};
+    Injected<Engine> engine{this};
 };
 
 }  // namespace Tutorial::InitSystem

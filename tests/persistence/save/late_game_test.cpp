@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/array_extensions.h"
+#include "economy/trading/components.h"
 #include "engine/reflect/json.h"
 #include "persistence/save/save_fixture.h"
 
@@ -195,6 +196,112 @@ TEST_F(LateSave, AnEntityThatLostWhatIdentifiedItIsRestoredWhereItCanOnlyBeOrLef
         driver.Quit();
         PlantSave(sound);
         driver.Start();
+    }
+}
+
+/// Adds a copy of the first saved entity that holds a component of that type, as a careless hand would.
+std::string WithTwin(const std::string& text, std::string_view type) {
+    SaveSnapshot save = FromSaveText(text);
+    const auto& names = *save.snapshot.types.types;
+    const int index = static_cast<int>(std::ranges::find(names, fmt::format("Components.{}", type)) - names.begin());
+    std::vector<SaveEntity> entities(save.snapshot.world.entities.begin(), save.snapshot.world.entities.end());
+    const auto holds = [index](const SaveEntity& entity) {
+        return std::ranges::any_of(entity.components,
+                                   [index](const SaveComponent& part) { return part.typeIndex == index; });
+    };
+    entities.push_back(*std::ranges::find_if(entities, holds));
+    save.snapshot.world.entities = entities;
+    return ToSaveText(save, {});
+}
+
+/// Extra entities that hold nothing but a part of the wallet.
+std::string WithStrays(const std::string& text, int count) {
+    SaveSnapshot save = FromSaveText(text);
+    const int index = save.snapshot.types.GetType(componentType<DiamondsComponent>);
+    std::vector<SaveEntity> entities(save.snapshot.world.entities.begin(), save.snapshot.world.entities.end());
+    entities.insert(entities.end(), count, SaveEntity{{{index, R"({"diamonds":5})"}}});
+    save.snapshot.world.entities = entities;
+    return ToSaveText(save, {});
+}
+
+// Whatever a load leaves out of a sound save, in any feature, is gone from the next save: the text is kept aside
+// first, once, and the log says what was left out. The town lost every building this way, with a log line only.
+TEST_F(LateSave, WhateverALoadLeavesOutKeepsTheTextAsideOnce) {
+    const struct {
+        const char* what;
+        /// Driver lines that damage the game before it saves, and what is then done to the text.
+        const char* damage;
+        std::function<std::string(const std::string&)> edit;
+        const char* logged;
+        /// Prints what comes back.
+        const char* check;
+        const char* restored;
+    } cases[] = {
+        {"a building's tag",
+         R"(set BuildedState BuildingTagComponent {"value":"parkRenamed"})",
+         {},
+         R"(the saved building "parkRenamed" is left out: its tag is unknown)",
+         "count BuildedState",
+         "0"},
+        {"a building's cell",
+         R"(set BuildedState CellPositionComponent {"position":{"x":300,"y":2}})",
+         {},
+         "is left out: its cells do not exist",
+         "count BuildedState",
+         "0"},
+        {"a building's expansion",
+         R"(set BuildedState IndexComponent {"index":99})",
+         {},
+         "is left out: its cells do not exist",
+         "count BuildedState",
+         "0"},
+        {"a twin of a building", "", [](const std::string& text) { return WithTwin(text, "BuildedState"); },
+         "is left out: another building stands on its cells", "count BuildedState", "24"},
+        {"a catalogue building of a renamed tag",
+         R"(set BuildingComponent+BuildingTagComponent{"value":"park"} BuildingTagComponent {"value":"parkRenamed"})",
+         {},
+         "A saved BuildingComponent matches no entity of the presets",
+         "count BuildingComponent\ncount BuildingComponent+BuildingBuffComponent",
+         "20\n20"},
+        {"entities of a part of the wallet", "", [](const std::string& text) { return WithStrays(text, 2000); },
+         "A saved entity of DiamondsComponent matches no entity of the presets", "count DiamondsComponent", "1"},
+        {"a buff of no building",
+         R"(set BuffTypeComponent+BuildingTagComponent BuildingTagComponent {"value":"gone"})",
+         {},
+         R"(the saved buff "gone" of no building is left out)",
+         R"(count BuffTypeComponent+BuildingTagComponent{"value":"parkGone"})",
+         "0"},
+        {"the town's level",
+         R"(set ExpansionComponent+SlotsAmountComponent LevelComponent {"levelIndex":2})",
+         {},
+         "the town's saved level 2 is left out",
+         "get ExpansionComponent+SlotsAmountComponent LevelComponent",
+         R"({"levelIndex":5,"implementationLevelIndex":0,"maxLevel":5})"},
+        {"a daily pack",
+         R"(set DailyPacksManagerComponent DailyPackIndexComponent {"index":99})",
+         {},
+         "the saved daily pack 99 is left out",
+         "count DailyPacksManagerComponent",
+         "1"},
+    };
+    for (const auto& [what, damage, edit, logged, check, restored] : cases) {
+        SCOPED_TRACE(what);
+        if (!driver.IsRunning()) driver.Start();
+        SkipToLateGame(driver);
+        std::cerr << "DEBUG " << what << " "
+                  << Script("count BuffTypeComponent\ncount BuildedState\nget BuildedState BuildingTagComponent")
+                  << "\n";
+        if (*damage) Script(damage);
+        std::string text = QuitAndReadSave();
+        if (edit) text = edit(text);
+        PlantSave(text);
+        const CapturedLog log;
+        driver.Start();
+        EXPECT_EQ(Script(check), restored);
+        EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+        EXPECT_THAT(log.Text(), testing::HasSubstr(logged));
+        EXPECT_NO_THROW(Script("play 30\nquit\nstart"));
+        EXPECT_FALSE(Store().HasKey("save.damaged-2")) << "kept once, and nothing left out after";
     }
 }
 

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "core/handover/local_save.h"
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
+#include "engine/services/saved_game.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/faulty_services.h"
 #include "persistence/save/save_fixture.h"
@@ -162,6 +164,114 @@ TEST_F(RemoteSaves, APlayingTimeThatCouldNotHaveBeenPlayedInAFlaggedBackendSaveR
          {FromSaveText(Store().GetString("save")).playingTime, FromSaveText(InBackend("save")).playingTime, inCloud}) {
         EXPECT_LT(playingTime, 1e6) << "an hour was played";
     }
+}
+
+// Whichever copy the start goes on with, the game of this device is not lost with it: its text is kept aside first,
+// once, and the log says which copy won and why. Going on with the device's own save keeps nothing.
+TEST_F(RemoteSaves, TheDevicesSaveIsKeptAsideWhenAnotherCopyWins) {
+    const std::string own = MakeSave(local, 1), longer = MakeSave(cloud, 9), flagged = MakeSave(backend, 0.5),
+                      shorter = MakeSave(cloud, 0.5);
+    const struct {
+        const char* what;
+        std::string inCloud;
+        Json inBackend;
+        int day;
+        const char* logged;
+    } cases[] = {
+        {"the cloud's longer game",
+         longer,
+         {{"save", "empty save"}, {"isMainSave", "false"}},
+         cloud,
+         "The game goes on with the cloud's copy: it has been played longest, 32400 s"},
+        {"the backend's flagged game",
+         shorter,
+         {{"save", flagged}, {"isMainSave", "true"}},
+         backend,
+         "The game goes on with the game backend's copy: the game backend marks it as the one to play"},
+        {"the device's own longer game",
+         shorter,
+         {{"save", "empty save"}, {"isMainSave", "false"}},
+         local,
+         "The game goes on with the save of this device: it has been played longest, 3600 s"},
+    };
+    for (const auto& [what, inCloud, inBackend, day, logged] : cases) {
+        SCOPED_TRACE(what);
+        PlantSave(own);
+        PutInCloud(inCloud);
+        PutInBackend(inBackend);
+        const CapturedLog log;
+        driver.Start();
+        EXPECT_EQ(Day(), day);
+        EXPECT_THAT(log.Text(), HasSubstr(logged));
+        if (day == local) {
+            EXPECT_FALSE(Store().HasKey("save.replaced-1"));
+        } else {
+            EXPECT_EQ(Store().GetString("save.replaced-1"), own);
+        }
+        Script("quit\nstart\nquit\nstart");
+        EXPECT_FALSE(Store().HasKey("save.replaced-2")) << "a sound game that goes on keeps no copy";
+        EXPECT_FALSE(Store().HasKey("save.damaged-1"));
+        driver.Kill();
+    }
+}
+
+// A longer game in the cloud from a later release, whose buildings this version does not know: they are left out, and
+// the cloud is written again at the quit, but the text that holds them stays on the device.
+TEST_F(RemoteSaves, BuildingsOfALaterReleaseInTheCloudAreKeptBeforeTheCloudIsWrittenAgain) {
+    const std::string own = MakeSave(local, 1);
+    driver.Start();
+    Script("late\nset BuildedState BuildingTagComponent {\"value\":\"skyscraper\"}");
+    const std::string built = Script("count BuildedState");
+    Find("GlobalComponent").Get<TimeComponent>().gameTime = TimeSpan::FromHours(9);
+    driver.Quit();
+    const std::string later = Store().GetString("save");
+    PlantSave(own);
+    PutInCloud(later);
+    driver.Start();
+    EXPECT_EQ(Script("count BuildedState"), "0");
+    driver.Quit();
+    EXPECT_EQ(Store().GetString("save.replaced-1"), own);
+    const std::string kept = Store().GetString("save.damaged-1");
+    EXPECT_EQ(FromSaveText(kept).playingTime, FromSaveText(later).playingTime);
+    std::size_t tags = 0;
+    for (std::size_t at = kept.find("skyscraper"); at != std::string::npos; at = kept.find("skyscraper", at + 1))
+        ++tags;
+    EXPECT_EQ(std::to_string(tags), built);
+}
+
+// A copy longer than its reader takes would be refused by the next start. The game writes none anywhere: each copy
+// keeps the last save that fits, and the game goes on.
+TEST_F(RemoteSaves, NoCopyIsWrittenThatTheNextStartWouldRefuse) {
+    driver.Start();
+    Day() = local;
+    driver.Quit();
+    const std::string fits = Store().GetString("save");
+    const std::string inCloud = ReadFile(CloudFile());
+    driver.Start();
+    for (int count = 0; count < 20000; ++count) driver.Region().CreateEntity().Set(DiamondsComponent{5});
+    Day() = local + 1;
+    Spawn(ForceSnapshotEvent{}, ForceSaveEvent{});
+    Script("run 1");
+    LocalSave::Of(GetEngine()).Flush();
+    EXPECT_EQ(Script("count SaveStoreFailedState"), "1")
+        << "the player is told, and a flush of something else does not undo it";
+    const CapturedLog log;
+    driver.Quit();
+    EXPECT_THAT(log.Text(), HasSubstr("The save is not stored: the save would take"));
+    EXPECT_THAT(log.Text(), HasSubstr("The saved game is not written"));
+    EXPECT_EQ(Store().GetString("save"), fits);
+    EXPECT_EQ(ReadFile(CloudFile()), inCloud);
+
+    // A save that another version wrote too long is not sent on either.
+    std::string tooLong = fits;
+    tooLong.insert(tooLong.rfind('}'), fmt::format(R"(,"note":"{}")", std::string(largestSave, 'x')));
+    PlantSave(tooLong);
+    driver.Start();
+    EXPECT_EQ(Day(), local);
+    EXPECT_LE(InBackend("save").size(), largestSave);
+    driver.Quit();
+    driver.Start();
+    EXPECT_EQ(Day(), local);
 }
 
 TEST_F(RemoteSaves, TheBackendOffersNothingWithoutATrueFlagOverARealSave) {

@@ -74,15 +74,32 @@ TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
     EXPECT_EQ(Script("count SaveDataComponent"), "0");
 }
 
-TEST_F(Restore, MakesEveryOtherEntityAnew) {
+// An entity that matches none that the presets made is one that the game made in play, and comes back only as a whole
+// of such a kind: of a preset that the game makes in play, or with a part that only the systems add. A half one, or a
+// stray part of the presets' entities, is left out, and the text is kept aside once.
+TEST_F(Restore, MakesAnewOnlyWholeEntitiesOfKindsThatTheGameMakes) {
     AddProbe();
+    WriteData("presets/region/probe-made.json", R"({ "probeMade": { "components": {
+        "AnalyticsComponent": {}, "IdComponent": { "id": 0 }, "CostComponent": {} } } })");
     const Saved marks = {{"AmountIntComponent", R"({"value":-71})"}, {"CostComponent", "{}"}};
     Saved moreIdentifiers = Probe(marks);
     moreIdentifiers.emplace_back("IndexComponent", "{}");
-    StartFrom(SaveText({Probe(marks, -8), Probe(marks, -8), Probe(marks, 0), moreIdentifiers, marks}));
-    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "5");
-    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71}+CostComponent)"), "0");
+    const Saved madeBySystems = {{"AmountIntComponent", R"({"value":-71})"}, {"CellPositionComponent", "{}"}};
+    const Saved half = Probe({{"AmountIntComponent", R"({"value":-71})"}}, -8);
+    const Saved strayWallet = {{"DiamondsComponent", R"({"diamonds":5})"}};
+    const std::string text =
+        SaveText({Probe(marks, -8), Probe(marks, -8), moreIdentifiers, madeBySystems, half, marks, strayWallet});
+    const CapturedLog log;
+    StartFrom(text);
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71})"), "4");
+    EXPECT_EQ(Script(R"(count AmountIntComponent{"value":-71}+CostComponent)"), "0")
+        << "shared data stays the presets'";
+    EXPECT_EQ(Script(R"(count DiamondsComponent)"), "1");
     EXPECT_TRUE(Find(probe + "+EnabledState").Has<LockComponent>());
+    EXPECT_EQ(Store().GetString("save.damaged-1"), text);
+    EXPECT_THAT(log.Text(), HasSubstr("A saved AnalyticsComponent matches no entity of the presets"));
+    EXPECT_THAT(log.Text(), HasSubstr("A saved entity of DiamondsComponent matches no entity of the presets"));
+    EXPECT_THAT(log.Text(), HasSubstr("A saved entity of AmountIntComponent+CostComponent matches no entity"));
 }
 
 TEST_F(Restore, NumbersComeBackExactly) {
@@ -158,10 +175,13 @@ TEST_F(Restore, ADamagedComponentIsSkippedAndTheTextKept) {
 // the systems would find it without a component that its kind always has (a running trip without its timer stopped
 // every start).
 TEST_F(Restore, AnEntityOfTheSaveAloneIsLeftOutWhenAComponentIsLost) {
-    const Saved sound = {{"AmountIntComponent", R"({"value":-71})"}, {"AmountComponent", R"({"value":5})"}};
+    // The cell is a part that only the systems add, which makes it an entity of a kind that the game makes in play.
+    const Saved sound = {{"AmountIntComponent", R"({"value":-71})"},
+                         {"CellPositionComponent", "{}"},
+                         {"AmountComponent", R"({"value":5})"}};
     const std::string text = SaveText({dayNine, sound});
     for (const std::string& damaged :
-         {Replaced(text, R"({\"value\":5})", R"({\"value\":)"), Replaced(text, R"("typeIndex":4)", R"("typeIndex":40)"),
+         {Replaced(text, R"({\"value\":5})", R"({\"value\":)"), Replaced(text, R"("typeIndex":5)", R"("typeIndex":40)"),
           Replaced(text, "Components.AmountComponent", "Compon{nts.AmountComponent")}) {
         SCOPED_TRACE(damaged);
         StartFrom(damaged);
@@ -265,7 +285,9 @@ TEST_F(Restore, AmountsComeBackFiniteAndCurrenciesNotBelowZero) {
     for (const auto& [type, saved, restored, faults] : cases) {
         SCOPED_TRACE(saved);
         statistics.errors.clear();
-        const std::string text = SaveText({dayNine, {{"AmountIntComponent", R"({"value":-71})"}, {type, saved}}});
+        // Of a kind that the game makes in play, by its cell.
+        const std::string text = SaveText(
+            {dayNine, {{"AmountIntComponent", R"({"value":-71})"}, {"CellPositionComponent", "{}"}, {type, saved}}});
         StartFrom(text);
         const std::string query = fmt::format(R"(get AmountIntComponent{{"value":-71}} {})", type);
         EXPECT_EQ(Script(query), restored);
@@ -288,8 +310,9 @@ TEST_F(Restore, AmountsComeBackFiniteAndCurrenciesNotBelowZero) {
     }
 
     statistics.errors.clear();
-    StartFrom(
-        SaveText({{{"AmountIntComponent", R"({"value":-71})"}, {"MoneyComponent", R"({"money":)" + largest + "}"}}}));
+    StartFrom(SaveText({{{"AmountIntComponent", R"({"value":-71})"},
+                         {"CellPositionComponent", "{}"},
+                         {"MoneyComponent", R"({"money":)" + largest + "}"}}}));
     EXPECT_EQ(Script(R"(get AmountIntComponent{"value":-71} MoneyComponent)"), R"({"money":)" + largest + "}");
     EXPECT_FALSE(Store().HasKey("save.damaged-1"));
     EXPECT_THAT(statistics.errors, testing::IsEmpty());

@@ -5,6 +5,7 @@
 
 #include "core/catalog.h"
 #include "core/components.h"
+#include "core/helpers/data_faults.h"
 #include "core/lifecycle/components.h"
 #include "engine/data/assets.h"
 #include "entities/preset.h"
@@ -108,8 +109,12 @@ public:
                 manager.Set(*pack);
                 received->receivedRewards->resize(pack->rewards.size());
             } else {
-                manager
-                    .Remove<RewardsSequenceReceivedComponent>();  // So the first pass moves on to a pack that exists.
+                if (!pack && received && received->receivedRewards) {
+                    ReportLeftOut(*engine, fmt::format("the saved daily pack {} is left out: there is no such pack",
+                                                       running.index));
+                }
+                // So the first pass moves on to a pack that exists.
+                manager.Remove<RewardsSequenceReceivedComponent>();
             }
         }
     }
@@ -117,6 +122,7 @@ public:
 private:
     EntityFilter<DailyPacksManagerComponent, DailyPackIndexComponent> managers{this};
     Packs packs{this};
+    Injected<Engine> engine{this};
 };
 
 void CheckDailyPacks(const Assets& assets, const Scene& /*scene*/) {
