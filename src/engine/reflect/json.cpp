@@ -1,6 +1,8 @@
 #include "engine/reflect/json.h"
 
+#include <deque>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/errors.h"
 
@@ -24,10 +26,11 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        for (const std::string& earlier : open.back().keys) {
-            if (earlier == name) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", name));
+        Container& object = open.back();
+        object.keys.push_back(std::move(name));
+        if (!object.seen.insert(object.keys.size() - 1).second) {
+            throw DataError(file, Place(), fmt::format("\"{}\" stands twice", object.keys.back()));
         }
-        open.back().keys.push_back(std::move(name));
         return true;
     }
 
@@ -41,10 +44,22 @@ public:
 private:
     static constexpr std::size_t deepestNesting = 100;
 
-    /// Members are gathered here first, because growing an ordered object copies every value in it.
+    /// Orders the keys of one object by their text, to find one that stands twice in a time that grows with the
+    /// logarithm of their number: an object of a few hundred thousand keys is read at once, not in minutes.
+    struct ByKey {
+        const std::vector<std::string>* keys;
+        bool operator()(std::size_t left, std::size_t right) const { return (*keys)[left] < (*keys)[right]; }
+    };
+
+    /// Members are gathered here first, because growing an ordered object copies every value in it. A container
+    /// stays in its place while it is open, since `seen` refers to its `keys`.
     struct Container {
+        explicit Container(bool isObject) : isObject(isObject), seen(ByKey{&keys}) {}
+        Container(const Container&) = delete;
+
         bool isObject = false;
         std::vector<std::string> keys;
+        std::set<std::size_t, ByKey> seen;
         Json::array_t values;
     };
 
@@ -59,18 +74,20 @@ private:
 
     bool Open(bool isObject) {
         if (open.size() == deepestNesting) throw DataError(file, "", "nested too deeply");
-        open.emplace_back().isObject = isObject;
+        open.emplace_back(isObject);
         return true;
     }
 
     bool Close() {
-        Container closed = std::move(open.back());
+        const bool isObject = open.back().isObject;
+        std::vector<std::string> keys = std::move(open.back().keys);
+        Json::array_t values = std::move(open.back().values);
         open.pop_back();
-        if (!closed.isObject) return Add(std::move(closed.values));
+        if (!isObject) return Add(std::move(values));
         Json::object_t members;
-        members.reserve(closed.keys.size());
-        for (std::size_t index = 0; index < closed.keys.size(); ++index) {
-            members.emplace_back(std::move(closed.keys[index]), std::move(closed.values[index]));
+        members.reserve(keys.size());
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            members.emplace_back(std::move(keys[index]), std::move(values[index]));
         }
         return Add(std::move(members));
     }
@@ -85,7 +102,7 @@ private:
     }
 
     std::string_view file;
-    std::vector<Container> open;
+    std::deque<Container> open;
     Json document;
 };
 

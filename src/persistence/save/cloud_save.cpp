@@ -179,8 +179,8 @@ private:
                 save.Remove<SaveLoadingState>();
                 continue;
             }
-            link.saveBytes = answer.value;
-            save.Set<CloudSaveReadSuccessEvent>();
+            Log::Info("Saved bytes length: {}", answer.value.size());
+            save.Set(CloudSaveReadSuccessEvent{VelmoraExtensions::Parse(answer.value)});
         }
     }
 
@@ -194,9 +194,8 @@ private:
 class CloudSaveDeserializeSystem final : public IRunSystem {
 public:
     void Run() override {
-        for (auto [source, link] : freshlyRead) {
-            Log::Info("Saved bytes length: {}", link.saveBytes.size());
-            const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(link.saveBytes);
+        for (auto [source, read] : freshlyRead) {
+            const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(read.saved.get());
             Log::Info("Save deserialized: {}", save.playingTime);
             if (IsWhole(save)) {
                 source.Set<CloudSaveDeserializedState>();
@@ -227,7 +226,7 @@ private:
         return false;
     }
 
-    EntityFilter<CloudSaveComponent, CloudSaveReadSuccessEvent> freshlyRead{this};
+    EntityFilter<With<CloudSaveComponent>, CloudSaveReadSuccessEvent> freshlyRead{this};
     EntityFilter<SaveDataComponent, LocalSaveComponent> localSaves{this};
     Injected<Engine> engine{this};
 };

@@ -30,9 +30,11 @@ void LocalBackend::GetUserData(const std::string& playerId, Reply<UserData> repl
     Serve(std::move(reply), [folder = folder, playerId] {
         const Json stored = ReadUserData(FileIn(folder, playerId, extension));
         UserData data;
-        // People edit this file, and will write true for "true" or paste a save without quoting it.
+        // People edit this file, and will write true for "true" or paste a save without quoting it. Its keys stand
+        // once each, so they are appended rather than looked up: the file may hold a few hundred thousand.
+        data.entries.reserve(stored.size());
         for (const auto& [key, value] : stored.items()) {
-            data[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            data.entries.push_back({key, value.is_string() ? value.get<std::string>() : value.dump()});
         }
         return data;
     });
