@@ -1,6 +1,6 @@
 // Every file that the game reads, in every shape, as large as the game reads it. A reading that grows faster than
-// the file does takes minutes on the largest keys, and this test its time-out; the time of each start is measured by
-// `StartOnShapedFile` in the benchmark.
+// the file does takes minutes on the keys of all the files, and this test its time-out; the time of each start is
+// measured by `StartOnShapedFile` in the benchmark.
 
 #include "drive/shapes.h"
 
@@ -26,7 +26,7 @@ std::string KeptAs(GameFile file, FileShape shape) {
     }
 }
 
-class Shapes : public GameTest, public testing::WithParamInterface<GameFile> {
+class Shapes : public GameTest, public testing::WithParamInterface<FileShape> {
 protected:
     std::string Kept(const PlantedShape& planted, const std::string& where) {
         if (where == "in place" && !fs::path(planted.place).is_absolute()) return Store().GetString(planted.place);
@@ -37,16 +37,16 @@ protected:
     IKeyValueStore& Store() { return driver.Platform().store; }
 };
 
-TEST_P(Shapes, EachShapeAtTheLargestStartsAndKeepsWhatItCannotRead) {
-    const GameFile file = GetParam();
+TEST_P(Shapes, EveryFileAtTheLargestStartsAndKeepsWhatItCannotRead) {
+    const FileShape shape = GetParam();
     const fs::path data = driver.options.data;
     const TemporaryFolder late;
     driver.options.platform.home = late.Path();
     driver.Start();
     SkipToLateGame(driver);
     driver.Quit();
-    for (const FileShape shape : fileShapes) {
-        SCOPED_TRACE(NameOf(shape));
+    for (const GameFile file : gameFiles) {
+        SCOPED_TRACE(NameOf(file));
         const TemporaryFolder home;
         fs::copy(late.Path(), home.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         driver.options.platform.home = home.Path();
@@ -71,10 +71,7 @@ TEST_P(Shapes, EachShapeAtTheLargestStartsAndKeepsWhatItCannotRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, Shapes, testing::ValuesIn(gameFiles), [](const auto& info) {
-    std::string name(NameOf(info.param));
-    std::erase(name, '-');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryShape, Shapes, testing::ValuesIn(fileShapes),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

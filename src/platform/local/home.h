@@ -12,7 +12,7 @@
 /// is all tiny values costs some 80 MB at most.
 inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{2} * 1024 * 1024;
 
-/// Why the file system said no, as a phrase of the game's where it has one, else in the system's words.
+/// Why the file system said no, as a phrase of the game's. The system's own words go to the log.
 Refusal::Argument Reason(const std::error_code& error);
 
 /// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities. Throws a `Refusal` when neither is set.

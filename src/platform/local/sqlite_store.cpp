@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <utility>
 
 #include "engine/base/kept_copies.h"
 #include "engine/base/log.h"
+#include "platform/local/home.h"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +23,36 @@ class SqliteError : public std::runtime_error {
 public:
     explicit SqliteError(sqlite3* database)
         : std::runtime_error(fmt::format("the store cannot be used: {}", sqlite3_errmsg(database))),
-          code(sqlite3_errcode(database)) {}
+          code(sqlite3_errcode(database)),
+          systemError(sqlite3_system_errno(database)) {}
 
     /// The statements here are fixed, so a plain error can only mean a table or a format that is not ours.
     bool MeansDamagedFile() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
-    bool MeansFullDevice() const { return code == SQLITE_FULL; }
+    /// A write beyond the process's limit on the size of a file fails as one to a full disk does.
+    bool MeansFullDevice() const {
+        return code == SQLITE_FULL ||
+               (code == SQLITE_IOERR && (systemError == EFBIG || systemError == ENOSPC || systemError == EDQUOT));
+    }
+
+    /// Why the store cannot be opened, as a phrase of the game's.
+    Refusal::Argument Reason() const {
+        if (MeansFullDevice()) return {"refusal.reason.full", true};
+        switch (code) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED: return {"refusal.reason.inUse", true};
+            case SQLITE_READONLY: return {"refusal.reason.readOnly", true};
+            case SQLITE_PERM:
+            case SQLITE_AUTH: return {"refusal.reason.forbidden", true};
+            case SQLITE_IOERR: return {"refusal.reason.diskFault", true};
+            default: break;
+        }
+        if (systemError != 0) return ::Reason(std::error_code(systemError, std::generic_category()));
+        return {"refusal.reason.other", true};
+    }
 
 private:
     int code;
+    int systemError;
 };
 
 class Statement {
@@ -89,7 +113,10 @@ SqliteStore::SqliteStore(fs::path path, std::function<void()> beforeRemaking)
     try {
         stored = Open();
     } catch (const SqliteError& error) {
-        if (!error.MeansDamagedFile()) throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        if (!error.MeansDamagedFile()) {
+            Log::Error("[SAVE] {}: {}", file.string(), error.what());
+            throw Refusal("refusal.storeUnusable", {{file.string()}, error.Reason()});
+        }
         Log::Error("[SAVE] {}: {}", file.string(), error.what());
         database.reset();
         MoveAside();
