@@ -384,6 +384,28 @@ TEST_F(HomeFiles, NoFileOfTheHomeButARegularOneIsReadAndNothingWaitsForAnother) 
     }
 }
 
+// The backend keeps the player's copy under the identifier. A line break that an editor added, or capitals, made a
+// new one, and the copy was lost to the player.
+TEST_F(HomeFiles, TheDeviceIdentifierIsReadHoweverAnEditorLeftIt) {
+    const std::string identifier = Launch().device.uniqueIdentifier;
+    platform.reset();
+    std::string capitals = identifier;
+    for (char& digit : capitals) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    const std::pair<std::string, bool> cases[] = {{identifier + "\n", true},
+                                                  {" \t" + identifier + "\r\n\n", true},
+                                                  {capitals, true},
+                                                  {capitals + "\n", true},
+                                                  {identifier + "0", false},
+                                                  {identifier.substr(1) + "g", false},
+                                                  {identifier.substr(0, 16) + " " + identifier.substr(16), false}};
+    for (const auto& [text, same] : cases) {
+        SCOPED_TRACE(text);
+        ReplaceFile(options.home / "device-id", text);
+        EXPECT_EQ(Launch().device.uniqueIdentifier == identifier, same);
+        platform.reset();
+    }
+}
+
 // The store holds the settings with the save. Whatever stands in its place is kept aside, as a damaged store is.
 TEST_F(HomeFiles, AStoreOrADeviceIdentifierThatIsNoFileIsMovedAsideOrReplaced) {
     for (const std::string_view kind : {"FIFO", "device", "folder"}) {
