@@ -1,6 +1,7 @@
 #include "platform/local/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -28,11 +29,8 @@ public:
 
     /// The statements here are fixed, so a plain error can only mean a table or a format that is not ours.
     bool MeansDamagedFile() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
-    /// A write beyond the process's limit on the size of a file fails as one to a full disk does.
-    bool MeansFullDevice() const {
-        return code == SQLITE_FULL ||
-               (code == SQLITE_IOERR && (systemError == EFBIG || systemError == ENOSPC || systemError == EDQUOT));
-    }
+    bool MeansFullDevice() const { return code == SQLITE_FULL; }
+    bool MeansFailedInputOrOutput() const { return code == SQLITE_IOERR; }
 
     /// Why the store cannot be opened, as a phrase of the game's.
     Refusal::Argument Reason() const {
@@ -324,6 +322,19 @@ void SqliteStore::WriteThrough(const Batch& last) {
     }
 }
 
+/// Whether writing that much more to the file may pass the limit that the system sets on the size of a file of this
+/// process (ulimit -f). The store then takes such a write's failure for one for want of room, which it is to the
+/// player, though all that the store learns is that a write failed.
+bool SqliteStore::MayPassFileSizeLimit(const Changes& written) const {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    std::error_code unknown;
+    std::uintmax_t bytes = fs::file_size(file, unknown);
+    if (unknown) bytes = 0;
+    for (const auto& [key, text] : written) bytes += key.size() + (text ? text->size() : 0);
+    return bytes >= limit.rlim_cur;
+}
+
 void SqliteStore::Commit(const Changes& written, bool replacingAll) {
     try {
         Statement(database.get(), "BEGIN IMMEDIATE").Step();
@@ -339,7 +350,9 @@ void SqliteStore::Commit(const Changes& written, bool replacingAll) {
     } catch (const SqliteError& error) {
         // It fails harmlessly when the error has ended the transaction already.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        if (error.MeansFullDevice()) throw StoreFullError(error.what());
+        if (error.MeansFullDevice() || (error.MeansFailedInputOrOutput() && MayPassFileSizeLimit(written))) {
+            throw StoreFullError(error.what());
+        }
         throw;
     }
 }
