@@ -4,6 +4,7 @@
 #include "drive/shapes.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -35,6 +36,7 @@ std::string ShapedMembers(FileShape shape, std::size_t bytes, const std::string&
     std::string text;
     text.reserve(bytes + 64);
     const std::string head = '"' + marker + "\":";
+    Require(bytes > head.size() + 2 * entity.size() + 16, "there is no room for the shape");
     switch (shape) {
         case FileShape::Keys:
             for (std::size_t number = 0; text.size() + 12 < bytes; ++number) {
@@ -68,13 +70,7 @@ std::string WithShape(Json object, FileShape shape, std::size_t bytes, const std
     const std::string placeholder = '"' + marker + "\":null";
     const std::size_t at = text.rfind(placeholder);
     const std::size_t room = bytes - std::min(bytes, text.size() - placeholder.size());
-    std::string members = ShapedMembers(shape, room, entity);
-    if (members.empty()) {
-        // An object with no member but the marker loses it with its comma.
-        text.erase(at > 1 && text[at - 1] == ',' ? at - 1 : at, placeholder.size() + (text[at - 1] == ',' ? 1 : 0));
-        return text;
-    }
-    return text.replace(at, placeholder.size(), members);
+    return text.replace(at, placeholder.size(), ShapedMembers(shape, room, entity));
 }
 
 /// The smallest entity of the save, as its JSON text. The load matches each copy of it with the entity that the

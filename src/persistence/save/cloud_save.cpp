@@ -166,6 +166,10 @@ public:
 
 private:
     void OnRead(const Answer<std::string>& answer) const {
+        // Parsed once, here, for every system of every entity that reads it in this pass.
+        std::shared_ptr<const Json> saved;
+        if (!answer.Failed() && !answer.value.empty() && !unread.Empty())
+            saved = VelmoraExtensions::Parse(answer.value);
         for (auto [save, link] : unread) {
             if (answer.Failed()) {
                 Log::Warning("Reading saved game data failed with error: {}", answer.error);
@@ -179,8 +183,7 @@ private:
                 save.Remove<SaveLoadingState>();
                 continue;
             }
-            Log::Info("Saved bytes length: {}", answer.value.size());
-            save.Set(CloudSaveReadSuccessEvent{VelmoraExtensions::Parse(answer.value)});
+            save.Set(CloudSaveReadSuccessEvent{saved, answer.value.size()});
         }
     }
 
@@ -195,6 +198,7 @@ class CloudSaveDeserializeSystem final : public IRunSystem {
 public:
     void Run() override {
         for (auto [source, read] : freshlyRead) {
+            Log::Info("Saved bytes length: {}", read.length);
             const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(read.saved.get());
             Log::Info("Save deserialized: {}", save.playingTime);
             if (IsWhole(save)) {

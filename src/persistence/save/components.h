@@ -159,8 +159,10 @@ TAG(CloudSaveReadEvent, Marks::None);
 /// not the binary form of a record.
 struct CloudSaveReadSuccessEvent {
     std::shared_ptr<const Json> saved;
+    /// Of the bytes read.
+    std::size_t length = 0;
 };
-COMPONENT(CloudSaveReadSuccessEvent, Marks::EventComponent, TRANSIENT(saved));
+COMPONENT(CloudSaveReadSuccessEvent, Marks::EventComponent, TRANSIENT(saved), TRANSIENT(length));
 TAG(CloudSaveReceivedEvent, Marks::None);
 TAG(RemoteSaveDataWriteRequestEvent, Marks::EventComponent);
 TAG(GameServicesComponent, Marks::None);
