@@ -1,8 +1,7 @@
 #include "engine/reflect/json.h"
 
-#include <deque>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "engine/base/errors.h"
 
@@ -26,11 +25,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        Container& object = open.back();
-        object.keys.push_back(std::move(name));
-        if (!object.seen.insert(object.keys.size() - 1).second) {
-            throw DataError(file, Place(), fmt::format("\"{}\" stands twice", object.keys.back()));
-        }
+        open.back().keys.push_back(std::move(name));
         return true;
     }
 
@@ -44,22 +39,10 @@ public:
 private:
     static constexpr std::size_t deepestNesting = 100;
 
-    /// Orders the keys of one object by their text, to find one that stands twice in a time that grows with the
-    /// logarithm of their number: an object of a few hundred thousand keys is read at once, not in minutes.
-    struct ByKey {
-        const std::vector<std::string>* keys;
-        bool operator()(std::size_t left, std::size_t right) const { return (*keys)[left] < (*keys)[right]; }
-    };
-
-    /// Members are gathered here first, because growing an ordered object copies every value in it. A container
-    /// stays in its place while it is open, since `seen` refers to its `keys`.
+    /// Members are gathered here first, because growing an ordered object copies every value in it.
     struct Container {
-        explicit Container(bool isObject) : isObject(isObject), seen(ByKey{&keys}) {}
-        Container(const Container&) = delete;
-
         bool isObject = false;
         std::vector<std::string> keys;
-        std::set<std::size_t, ByKey> seen;
         Json::array_t values;
     };
 
@@ -74,22 +57,45 @@ private:
 
     bool Open(bool isObject) {
         if (open.size() == deepestNesting) throw DataError(file, "", "nested too deeply");
-        open.emplace_back(isObject);
+        open.emplace_back().isObject = isObject;
         return true;
     }
 
     bool Close() {
-        const bool isObject = open.back().isObject;
-        std::vector<std::string> keys = std::move(open.back().keys);
-        Json::array_t values = std::move(open.back().values);
+        if (open.back().isObject) RequireEachKeyOnce(open.back().keys);
+        Container closed = std::move(open.back());
         open.pop_back();
-        if (!isObject) return Add(std::move(values));
+        if (!closed.isObject) return Add(std::move(closed.values));
+        std::vector<std::string>& keys = closed.keys;
+        Json::array_t& values = closed.values;
         Json::object_t members;
         members.reserve(keys.size());
         for (std::size_t index = 0; index < keys.size(); ++index) {
             members.emplace_back(std::move(keys[index]), std::move(values[index]));
         }
         return Add(std::move(members));
+    }
+
+    /// Throws for the first key, in the order of the text, that stands twice in the object. Sorted, an object of a
+    /// few hundred thousand keys is checked at once; each compared with every earlier one, it took minutes.
+    void RequireEachKeyOnce(const std::vector<std::string>& keys) const {
+        constexpr std::size_t fewKeys = 16;
+        std::size_t twice = keys.size();
+        if (keys.size() <= fewKeys) {
+            for (auto key = keys.begin(); key < keys.end() && twice == keys.size(); ++key) {
+                if (std::find(keys.begin(), key, *key) != key) twice = static_cast<std::size_t>(key - keys.begin());
+            }
+        } else {
+            std::vector<std::pair<std::string_view, std::size_t>> sorted;
+            sorted.reserve(keys.size());
+            for (std::size_t index = 0; index < keys.size(); ++index) sorted.emplace_back(keys[index], index);
+            std::ranges::sort(sorted);
+            // In a run of equal keys, all but the first in the text are repeats.
+            for (std::size_t at = 1; at < sorted.size(); ++at) {
+                if (sorted[at].first == sorted[at - 1].first) twice = std::min(twice, sorted[at].second);
+            }
+        }
+        if (twice < keys.size()) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", keys[twice]));
     }
 
     std::string Place() const {
@@ -102,7 +108,7 @@ private:
     }
 
     std::string_view file;
-    std::deque<Container> open;
+    std::vector<Container> open;
     Json document;
 };
 
