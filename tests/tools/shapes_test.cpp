@@ -35,6 +35,14 @@ protected:
     }
 
     IKeyValueStore& Store() { return driver.Platform().store; }
+
+    /// Starts as the driver does, but gives the file services all the time that they take: under the sanitizers,
+    /// reading a file of the largest size on a worker outlasts the driver's patience with a simulated clock. A start
+    /// that never ends is this test's time-out.
+    void Start() {
+        driver.Launch();
+        while (driver.GetGame().IsLoading()) driver.Frame();
+    }
 };
 
 TEST_P(Shapes, EveryFileAtTheLargestStartsAndKeepsWhatItCannotRead) {
@@ -61,7 +69,7 @@ TEST_P(Shapes, EveryFileAtTheLargestStartsAndKeepsWhatItCannotRead) {
             if (driver.IsRunning()) driver.Kill();
             continue;
         }
-        driver.Start();
+        Start();
         driver.Run(1, 0.1);
         EXPECT_EQ(Script("count FactoryComponent+LockComponent"), "0") << "the late game did not go on";
         driver.Quit();

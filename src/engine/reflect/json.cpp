@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/base/errors.h"
 
@@ -76,8 +77,9 @@ private:
         return Add(std::move(members));
     }
 
-    /// Throws for the first key, in the order of the text, that stands twice in the object. Sorted, an object of a
-    /// few hundred thousand keys is checked at once; each compared with every earlier one, it took minutes.
+    /// Throws for the first key, in the order of the text, that stands twice in the object. Sorted by their hashes, the
+    /// keys of an object of a few hundred thousand are checked at once; each compared with every earlier one, they took
+    /// minutes.
     void RequireEachKeyOnce(const std::vector<std::string>& keys) const {
         constexpr std::size_t fewKeys = 16;
         std::size_t twice = keys.size();
@@ -86,13 +88,26 @@ private:
                 if (std::find(keys.begin(), key, *key) != key) twice = static_cast<std::size_t>(key - keys.begin());
             }
         } else {
-            std::vector<std::pair<std::string_view, std::size_t>> sorted;
+            // By a hash first, so that the texts themselves are compared only where two hashes agree.
+            struct Entry {
+                std::size_t hash;
+                std::string_view key;
+                std::size_t index;
+                bool operator<(const Entry& other) const {
+                    return std::tie(hash, key, index) < std::tie(other.hash, other.key, other.index);
+                }
+            };
+            std::vector<Entry> sorted;
             sorted.reserve(keys.size());
-            for (std::size_t index = 0; index < keys.size(); ++index) sorted.emplace_back(keys[index], index);
-            std::ranges::sort(sorted);
+            for (std::size_t index = 0; index < keys.size(); ++index) {
+                sorted.push_back({std::hash<std::string_view>()(keys[index]), keys[index], index});
+            }
+            std::sort(sorted.begin(), sorted.end());
             // In a run of equal keys, all but the first in the text are repeats.
             for (std::size_t at = 1; at < sorted.size(); ++at) {
-                if (sorted[at].first == sorted[at - 1].first) twice = std::min(twice, sorted[at].second);
+                if (sorted[at].hash == sorted[at - 1].hash && sorted[at].key == sorted[at - 1].key) {
+                    twice = std::min(twice, sorted[at].index);
+                }
             }
         }
         if (twice < keys.size()) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", keys[twice]));
