@@ -60,6 +60,6 @@ public:
     SilentSoundOutput silence;
     /// Silent until the window gives it a sound device.
     AudioMixer audio{silence};
-    LocalUrlOpener links;
+    LocalUrlOpener links{answers};
     LocalInAppReview review{answers};
 };
