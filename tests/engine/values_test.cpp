@@ -1,5 +1,7 @@
 // Values as text: JSON by field tables, times, and formatting.
 
+#include <nlohmann/json.hpp>
+
 #include "engine/reflect/data_reader.h"
 #include "engine/reflect/walker.h"
 #include "engine/text/format.h"
@@ -69,6 +71,27 @@ TEST(FieldTables, AuthoredFaultsNameTheirPlace) {
         {R"({"waits":{"Left":1,"Left":2}})", "waits: \"Left\" stands twice"},
         {std::string(100'000, '['), "nested too deeply"}};
     for (const auto& fault : cases) EXPECT_FAILS_WITH(Authored(fault.first), fault.second);
+}
+
+/// Each key of an object is checked against the others. Done by comparing it with every earlier one, an object of a
+/// few hundred thousand keys, which fits in a file of two megabytes, took minutes, and this test its time-out.
+TEST(FieldTables, AnObjectOfManyKeysReadsAtOnceInEitherForm) {
+    constexpr int keys = 390'000;
+    Json::object_t members;
+    members.reserve(keys);
+    std::string text = "{";
+    for (int key = 0; key < keys; ++key) {
+        members.emplace_back(fmt::format("{:x}", key), key);
+        text += fmt::format("\"{:x}\":{},", key, key);
+    }
+    std::string cbor;
+    Json::to_cbor(Json(std::move(members)), cbor);
+    const Json read = ParseCbor(cbor);
+    ASSERT_EQ(read.size(), keys);
+    EXPECT_EQ(read.back(), keys - 1);
+
+    text += "\"12345\":1}";
+    EXPECT_FAILS_WITH(ParseJson(text, "many.json"), "many.json: \"12345\" stands twice");
 }
 
 TEST(Times, SecondsRoundToMilliseconds) {

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// A store that another program holds locked for as long as this lives.
+class LockedStore {
+public:
+    explicit LockedStore(const fs::path& file) {
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, "CREATE TABLE IF NOT EXISTS other (a); BEGIN EXCLUSIVE; INSERT INTO other VALUES (1)",
+                     nullptr, nullptr, nullptr);
+    }
+    LockedStore(const LockedStore&) = delete;
+    ~LockedStore() { sqlite3_close(database); }
+
+private:
+    sqlite3* database = nullptr;
+};
 
 class HomeFiles : public testing::Test {
 protected:
@@ -103,11 +119,33 @@ TEST_F(HomeFiles, AHomeThatCannotBeUsedIsRefusedByAPhraseWithTheFolderAndTheReas
          [&] { LocalPlatform({.home = file / "home"}, clock); },
          "refusal.homeUnusable",
          {{(file / "home").string()}, notFolder}},
-        // A reason that has no phrase is told in the system's words.
         {"a home through a loop of links",
          [&] { LocalPlatform({.home = loop / "home"}, clock); },
          "refusal.homeUnusable",
-         {{(loop / "home").string()}, {"Too many levels of symbolic links"}}},
+         {{(loop / "home").string()}, {"refusal.reason.brokenLink", true}}},
+        {"a store that another program holds locked",
+         [&] {
+             fs::create_directories(options.home);
+             const LockedStore held(options.home / "store.sqlite");
+             LocalPlatform(options, clock);
+         },
+         "refusal.storeUnusable",
+         {{(options.home / "store.sqlite").string()}, {"refusal.reason.inUse", true}}},
+        {"a folder where the store's journal should be",
+         [&] {
+             fs::create_directories(options.home / "store.sqlite-journal");
+             LocalPlatform(options, clock);
+         },
+         "refusal.storeUnusable",
+         {{(options.home / "store.sqlite").string()}, {"refusal.reason.isFolder", true}}},
+        {"a store that is a link to nothing",
+         [&] {
+             fs::create_directories(options.home);
+             fs::create_symlink(folder.Path() / "gone/store.sqlite", options.home / "store.sqlite");
+             LocalPlatform(options, clock);
+         },
+         "refusal.storeUnusable",
+         {{(options.home / "store.sqlite").string()}, {"refusal.reason.brokenLink", true}}},
         {"a second game",
          [&] {
              Launch();
@@ -170,6 +208,18 @@ TEST_F(HomeFiles, AHomeThatCannotBeUsedIsRefusedByAPhraseWithTheFolderAndTheReas
             const std::string text = Explain(*refusal, phrases);
             EXPECT_THAT(text, testing::Not(testing::HasSubstr("{"))) << language;
             EXPECT_THAT(text, testing::Not(testing::HasSubstr("refusal."))) << language;
+            // The game's own words alone, in the player's language: nothing of the store's or the system's, which are
+            // in small letters. Names of options and variables are the same in every language.
+            std::string words = text;
+            for (const Argument& argument : refused.arguments) {
+                for (std::size_t at; !argument.isKey && (at = words.find(argument.text)) != std::string::npos;) {
+                    words.erase(at, argument.text.size());
+                }
+            }
+            if (const std::size_t option = words.find("--home"); option != std::string::npos) words.erase(option, 6);
+            if (language == "ru") {
+                EXPECT_THAT(words, testing::Not(testing::ContainsRegex("[a-z]"))) << words;
+            }
             if (!refused.arguments.empty()) {
                 EXPECT_THAT(text, testing::HasSubstr(refused.arguments[0].text)) << language;
             }
@@ -364,6 +414,28 @@ TEST_F(HomeFiles, NoFileOfTheHomeButARegularOneIsReadAndNothingWaitsForAnother) 
         }
         EXPECT_FALSE(paidFor);
         for (const fs::path& file : {cloud, backend, paid}) EXPECT_FALSE(fs::is_regular_file(file)) << file;
+        platform.reset();
+    }
+}
+
+// The backend keeps the player's copy under the identifier. A line break that an editor added, or capitals, made a
+// new one, and the copy was lost to the player.
+TEST_F(HomeFiles, TheDeviceIdentifierIsReadHoweverAnEditorLeftIt) {
+    const std::string identifier = Launch().device.uniqueIdentifier;
+    platform.reset();
+    std::string capitals = identifier;
+    for (char& digit : capitals) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    const std::pair<std::string, bool> cases[] = {{identifier + "\n", true},
+                                                  {" \t" + identifier + "\r\n\n", true},
+                                                  {capitals, true},
+                                                  {capitals + "\n", true},
+                                                  {identifier + "0", false},
+                                                  {identifier.substr(1) + "g", false},
+                                                  {identifier.substr(0, 16) + " " + identifier.substr(16), false}};
+    for (const auto& [text, same] : cases) {
+        SCOPED_TRACE(text);
+        ReplaceFile(options.home / "device-id", text);
+        EXPECT_EQ(Launch().device.uniqueIdentifier == identifier, same);
         platform.reset();
     }
 }

@@ -64,6 +64,23 @@ mkdir -p "$work/odd/device-id"
 expect_refusal "a folder where the device's identifier should be" \
     "cannot keep its file $work/odd/device-id: a folder stands where a file should be" "$work/odd"
 
+# The store's own troubles are told in the game's words and, under --language ru, in Russian: the window holds nothing
+# in small Latin letters but the path and the option's name.
+told_in_russian() {
+    local told
+    told=$(grep "^tencities: " "$work/refused" | sed "s|^tencities: ||; s|$2||g; s|--home||g")
+    ! grep -q "[a-z]" <<<"$told" || fail "$1 is told in other words than the game's own: $told"
+}
+mkdir -p "$work/journal/store.sqlite-journal"
+expect_refusal "a folder where the store's journal should be" \
+    "не может открыть своё сохранение $work/journal/store.sqlite: на месте файла лежит папка" "$work/journal" ru
+told_in_russian "a folder where the store's journal should be" "$work/journal/store.sqlite"
+mkdir -p "$work/dangling"
+ln -s "$work/nowhere/store.sqlite" "$work/dangling/store.sqlite"
+expect_refusal "a store that is a link to nothing" \
+    "не может открыть своё сохранение $work/dangling/store.sqlite: ссылка на этом пути никуда не ведёт" "$work/dangling" ru
+told_in_russian "a store that is a link to nothing" "$work/dangling/store.sqlite"
+
 for signal in TERM INT; do
     launch
     expect_refusal "a second game on the same home" "Ten Cities is already running with its files in $work/home" \

@@ -63,8 +63,10 @@ TEST_F(Store, AFailedFlushWritesNothingAndTheNextOneWorks) {
     store.SetString("a", "new");
     store.SetString("b", std::string(1'000'000, 'x'));
     {
+        // A write beyond the limit fails as one to a full disk does, which the player is told of as such.
         const SmallDisk disk(100'000);
-        EXPECT_FAILS_WITH(store.Flush(), "the store cannot be used");
+        EXPECT_THAT([&] { store.Flush(); },
+                    testing::ThrowsMessage<StoreFullError>(testing::HasSubstr("the store cannot be used")));
     }
     EXPECT_EQ(store.Find("a"), "old");
     store.SetString("c", "later");

@@ -30,6 +30,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)), clock(options.c
     AddMonkeyCommand(*this);
     AddMutateCommand(*this);
     AddFollowCommand(*this);
+    AddShapeCommand(*this);
 }
 
 Driver::~Driver() {

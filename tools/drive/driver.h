@@ -98,3 +98,4 @@ void AddPlayCommand(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddMutateCommand(Driver& driver);
 void AddFollowCommand(Driver& driver);
+void AddShapeCommand(Driver& driver);

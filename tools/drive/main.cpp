@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
     Require(start.has_value(), "--clock must look like 2031-03-04T10:00:00");
     options.clock = *start;
 
+    LetOversizedWritesFail();
     std::ifstream file;
     if (script != "-") file.open(script);
     Require(script == "-" || (file && !std::filesystem::is_directory(script)), "cannot read {}", script);

@@ -1,6 +1,8 @@
 #include "engine/reflect/json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/base/errors.h"
 
@@ -24,9 +26,6 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        for (const std::string& earlier : open.back().keys) {
-            if (earlier == name) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", name));
-        }
         open.back().keys.push_back(std::move(name));
         return true;
     }
@@ -64,15 +63,54 @@ private:
     }
 
     bool Close() {
+        if (open.back().isObject) RequireEachKeyOnce(open.back().keys);
         Container closed = std::move(open.back());
         open.pop_back();
         if (!closed.isObject) return Add(std::move(closed.values));
+        std::vector<std::string>& keys = closed.keys;
+        Json::array_t& values = closed.values;
         Json::object_t members;
-        members.reserve(closed.keys.size());
-        for (std::size_t index = 0; index < closed.keys.size(); ++index) {
-            members.emplace_back(std::move(closed.keys[index]), std::move(closed.values[index]));
+        members.reserve(keys.size());
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            members.emplace_back(std::move(keys[index]), std::move(values[index]));
         }
         return Add(std::move(members));
+    }
+
+    /// Throws for the first key, in the order of the text, that stands twice in the object. Sorted by their hashes, the
+    /// keys of an object of a few hundred thousand are checked at once; each compared with every earlier one, they took
+    /// minutes.
+    void RequireEachKeyOnce(const std::vector<std::string>& keys) const {
+        constexpr std::size_t fewKeys = 16;
+        std::size_t twice = keys.size();
+        if (keys.size() <= fewKeys) {
+            for (auto key = keys.begin(); key < keys.end() && twice == keys.size(); ++key) {
+                if (std::find(keys.begin(), key, *key) != key) twice = static_cast<std::size_t>(key - keys.begin());
+            }
+        } else {
+            // By a hash first, so that the texts themselves are compared only where two hashes agree.
+            struct Entry {
+                std::size_t hash;
+                std::string_view key;
+                std::size_t index;
+                bool operator<(const Entry& other) const {
+                    return std::tie(hash, key, index) < std::tie(other.hash, other.key, other.index);
+                }
+            };
+            std::vector<Entry> sorted;
+            sorted.reserve(keys.size());
+            for (std::size_t index = 0; index < keys.size(); ++index) {
+                sorted.push_back({std::hash<std::string_view>()(keys[index]), keys[index], index});
+            }
+            std::sort(sorted.begin(), sorted.end());
+            // In a run of equal keys, all but the first in the text are repeats.
+            for (std::size_t at = 1; at < sorted.size(); ++at) {
+                if (sorted[at].hash == sorted[at - 1].hash && sorted[at].key == sorted[at - 1].key) {
+                    twice = std::min(twice, sorted[at].index);
+                }
+            }
+        }
+        if (twice < keys.size()) throw DataError(file, Place(), fmt::format("\"{}\" stands twice", keys[twice]));
     }
 
     std::string Place() const {

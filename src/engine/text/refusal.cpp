@@ -33,10 +33,14 @@ std::optional<std::string> Refusal::Text(const Phrases& phrases) const {
 }
 
 std::string Explain(const std::exception& error, const std::optional<Phrases>& phrases) {
+    if (!phrases) return error.what();
     const auto* refusal = dynamic_cast<const Refusal*>(&error);
-    if (refusal && phrases) {
+    if (refusal) {
         if (std::optional<std::string> text = refusal->Text(*phrases)) return *std::move(text);
     }
+    // Anything else is a fault that the player can do nothing about but start again, and its words are the log's.
+    Log::Error("{}", error.what());
+    if (const std::string* text = phrases->Find("refusal.unexpected")) return *text;
     return error.what();
 }
 

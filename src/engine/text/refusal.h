@@ -35,8 +35,8 @@ private:
     std::vector<Argument> arguments;
 };
 
-/// What `error` tells the player: a refusal in the language of `phrases`; anything else, and a refusal with no
-/// phrases to put it in, as `what()`.
+/// What `error` tells the player: a refusal in the language of `phrases`, and anything else as the phrases' sentence
+/// for a fault of the game's own, with `what()` in the log. Without phrases, `what()`.
 std::string Explain(const std::exception& error, const std::optional<Phrases>& phrases);
 
 /// The phrases of a data folder in one language, for telling the player something before any game exists. Null, with

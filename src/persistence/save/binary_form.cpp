@@ -14,10 +14,22 @@ std::string VelmoraExtensions::Serialize(const TypeInfo& type, const void* value
 }
 
 bool VelmoraExtensions::TryDeserialize(std::string_view bytes, const TypeInfo& type, void* value) {
+    return TryDeserialize(Parse(bytes).get(), type, value);
+}
+
+std::shared_ptr<const Json> VelmoraExtensions::Parse(std::string_view bytes) {
     try {
-        const Json document = ParseCbor(bytes);
+        return std::make_shared<const Json>(ParseCbor(bytes));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool VelmoraExtensions::TryDeserialize(const Json* document, const TypeInfo& type, void* value) {
+    if (!document) return false;
+    try {
         const DataSource source{.isSave = true};
-        const DataReader pair(document, source);
+        const DataReader pair(*document, source);
         if (pair.Element(0).Text() != type.name) return false;
         pair.Element(1).Read(type, value);
         return true;

@@ -167,6 +167,10 @@ public:
 
 private:
     void OnRead(const Answer<std::string>& answer) const {
+        // Parsed once, here, for every system of every entity that reads it in this pass.
+        std::shared_ptr<const Json> saved;
+        if (!answer.Failed() && !answer.value.empty() && !unread.Empty())
+            saved = VelmoraExtensions::Parse(answer.value);
         for (auto [save, link] : unread) {
             if (answer.Failed()) {
                 Log::Warning("Reading saved game data failed with error: {}", answer.error);
@@ -180,8 +184,7 @@ private:
                 save.Remove<SaveLoadingState>();
                 continue;
             }
-            link.saveBytes = answer.value;
-            save.Set<CloudSaveReadSuccessEvent>();
+            save.Set(CloudSaveReadSuccessEvent{saved, answer.value.size()});
         }
     }
 
@@ -195,9 +198,9 @@ private:
 class CloudSaveDeserializeSystem final : public IRunSystem {
 public:
     void Run() override {
-        for (auto [source, link] : freshlyRead) {
-            Log::Info("Saved bytes length: {}", link.saveBytes.size());
-            const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(link.saveBytes);
+        for (auto [source, read] : freshlyRead) {
+            Log::Info("Saved bytes length: {}", read.length);
+            const auto save = VelmoraExtensions::Deserialize<SaveSnapshot>(read.saved.get());
             Log::Info("Save deserialized: {}", save.playingTime);
             if (IsWhole(save)) {
                 source.Set<CloudSaveDeserializedState>();
@@ -228,7 +231,7 @@ private:
         return false;
     }
 
-    EntityFilter<CloudSaveComponent, CloudSaveReadSuccessEvent> freshlyRead{this};
+    EntityFilter<With<CloudSaveComponent>, CloudSaveReadSuccessEvent> freshlyRead{this};
     EntityFilter<SaveDataComponent, LocalSaveComponent> localSaves{this};
     Injected<Engine> engine{this};
 };

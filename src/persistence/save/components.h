@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ecs/component.h"
+#include "engine/reflect/json.h"
 #include "engine/services/saved_game.h"
 #include "persistence/save/records.h"
 
@@ -127,10 +130,8 @@ TAG(BackendSaveComponent, Marks::None);
 struct CloudSaveComponent {
     /// Valid with `CloudSaveOpenedState`.
     SavedGame savedGame;
-    /// Valid with `CloudSaveReadSuccessEvent`.
-    std::string saveBytes;
 };
-COMPONENT(CloudSaveComponent, Marks::SharedDataComponent, TRANSIENT(savedGame), TRANSIENT(saveBytes));
+COMPONENT(CloudSaveComponent, Marks::SharedDataComponent, TRANSIENT(savedGame));
 
 /// The name of the saved game or, on the backend source, the user-data key of the save.
 struct SaveKeyComponent {
@@ -154,7 +155,14 @@ TAG(CloudSaveOpenRequestEvent, Marks::EventComponent);
 TAG(CloudSaveOpenedState, Marks::None);
 TAG(CloudSaveOpeningState, Marks::None);
 TAG(CloudSaveReadEvent, Marks::None);
-TAG(CloudSaveReadSuccessEvent, Marks::EventComponent);
+/// What was read, parsed once for every system that looks at it, and let go with the event. Null when the bytes are
+/// not the binary form of a record.
+struct CloudSaveReadSuccessEvent {
+    std::shared_ptr<const Json> saved;
+    /// Of the bytes read.
+    std::size_t length = 0;
+};
+COMPONENT(CloudSaveReadSuccessEvent, Marks::EventComponent, TRANSIENT(saved), TRANSIENT(length));
 TAG(CloudSaveReceivedEvent, Marks::None);
 TAG(RemoteSaveDataWriteRequestEvent, Marks::EventComponent);
 TAG(GameServicesComponent, Marks::None);

@@ -40,7 +40,8 @@ public:
     void Run() override {
         if (freshlyRead.Empty()) return;
         const EntityHandle source = freshlyRead.Entity(0);
-        const auto text = VelmoraExtensions::Deserialize<std::string>(source.Get<CloudSaveComponent>().saveBytes);
+        const auto text =
+            VelmoraExtensions::Deserialize<std::string>(source.Get<CloudSaveReadSuccessEvent>().saved.get());
         if (text.empty()) return;
         ReadOrSkip(text, [&](const DataReader& stored) {
             if (stored.Member("Item1").IsArray() && CopyIfWanted(text)) source.Set<CloudSaveDeserializedState>();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/log.h"
 #include "engine/text/refusal.h"
 
 namespace fs = std::filesystem;
@@ -23,11 +24,19 @@ Refusal::Argument Reason(const std::error_code& error) {
         {{EDQUOT, std::generic_category()}, "refusal.reason.full"},
         {std::errc::filename_too_long, "refusal.reason.longName"},
         {std::errc::is_a_directory, "refusal.reason.isFolder"},
+        {std::errc::file_too_large, "refusal.reason.sizeLimit"},
+        {std::errc::too_many_symbolic_link_levels, "refusal.reason.brokenLink"},
+        {std::errc::no_such_file_or_directory, "refusal.reason.brokenLink"},
+        {std::errc::io_error, "refusal.reason.diskFault"},
+        {std::errc::device_or_resource_busy, "refusal.reason.inUse"},
+        {std::errc::text_file_busy, "refusal.reason.inUse"},
     };
+    // The player reads the game's words; the system's own go to the log.
+    Log::Warning("The system's reason: {}", error.message());
     for (const auto& [condition, key] : known) {
         if (error == condition) return {key, true};
     }
-    return {error.message()};
+    return {"refusal.reason.other", true};
 }
 
 fs::path DefaultHome() {

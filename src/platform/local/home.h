@@ -15,7 +15,7 @@ inline constexpr std::uintmax_t largestHomeFile = std::uintmax_t{2} * 1024 * 102
 // The backend's file holds a save's text as a JSON string, in which no character takes more than two.
 static_assert(2 * largestSave + 64 * 1024 <= largestHomeFile, "a save that the game writes must be one it can read");
 
-/// Why the file system said no, as a phrase of the game's where it has one, else in the system's words.
+/// Why the file system said no, as a phrase of the game's. The system's own words go to the log.
 Refusal::Argument Reason(const std::error_code& error);
 
 /// $XDG_DATA_HOME/tencities, by default ~/.local/share/tencities. Throws a `Refusal` when neither is set.

@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::string_view extension = ".json";
 
+/// A value of the user data as the text that it stands for. Whole numbers, the commonest after texts, are written
+/// without the serializer, which costs far more.
+std::string Text(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    return value.dump();
+}
+
 }  // namespace
 
 void LocalBackend::LogIn(const std::string& deviceId, Reply<std::string> reply) {
@@ -32,9 +41,11 @@ void LocalBackend::GetUserData(const std::string& playerId, Reply<UserData> repl
     Serve(std::move(reply), [folder = folder, playerId] {
         const Json stored = ReadUserData(FileIn(folder, playerId, extension));
         UserData data;
-        // People edit this file, and will write true for "true" or paste a save without quoting it.
+        // People edit this file, and will write true for "true" or paste a save without quoting it. Its keys stand
+        // once each, so they are appended rather than looked up: the file may hold a few hundred thousand.
+        data.entries.reserve(stored.size());
         for (const auto& [key, value] : stored.items()) {
-            data[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            data.entries.push_back({key, Text(value)});
         }
         return data;
     });

@@ -1,5 +1,7 @@
 #include "platform/local/local_platform.h"
 
+#include <cctype>
+#include <csignal>
 #include <random>
 
 #include "engine/base/files.h"
@@ -7,18 +9,31 @@
 
 namespace {
 
-/// In a file of its own, so that it outlives a reset of the store. Anything there that is not a file of an identifier
-/// is replaced by a new one. Throws a `Refusal` when that cannot be done.
-std::string DeviceIdentifier(const std::filesystem::path& file) {
+/// The identifier that a file holds: 32 hexadecimal digits, which an editor may have put in capitals or ended with a
+/// line break. Empty when it holds none.
+std::string IdentifierIn(std::string text) {
     constexpr std::size_t digits = 32;
+    const std::string_view space = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    text = text.substr(first, text.find_last_not_of(space) + 1 - first);
+    for (char& digit : text) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+    if (text.size() != digits || text.find_first_not_of("0123456789abcdef") != std::string::npos) return "";
+    return text;
+}
+
+/// In a file of its own, so that it outlives a reset of the store. The backend knows the player by it, so it is kept
+/// as long as the file holds it in any way; anything else there is replaced by a new one. Throws a `Refusal` when that
+/// cannot be done.
+std::string DeviceIdentifier(const std::filesystem::path& file) {
+    // Room for the digits amid white space, not for a file that holds something else.
+    constexpr std::size_t longest = 4096;
     std::string identifier;
     try {
-        identifier = ReadFile(file, digits);
+        identifier = IdentifierIn(ReadFile(file, longest));
     } catch (const std::system_error&) {  // Missing, too long, or a FIFO, a device or a folder.
     }
-    if (identifier.size() == digits && identifier.find_first_not_of("0123456789abcdef") == std::string::npos) {
-        return identifier;
-    }
+    if (!identifier.empty()) return identifier;
     std::random_device entropy;
     identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
     try {
@@ -30,6 +45,10 @@ std::string DeviceIdentifier(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void LetOversizedWritesFail() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     : home(options.home),

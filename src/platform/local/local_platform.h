@@ -27,6 +27,10 @@ struct PlatformOptions {
     std::uint64_t seed = 1;
 };
 
+/// Lets a write beyond the limit that the system sets on the size of a file fail, as one to a full disk does, rather
+/// than end the process. For the start of a program.
+void LetOversizedWritesFail();
+
 /// Everything that a `Game` needs from outside, kept in the files of one home. Nothing here uses the network.
 class LocalPlatform {
 public:

@@ -1,17 +1,20 @@
 #include "platform/local/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <utility>
 
 #include "engine/base/kept_copies.h"
 #include "engine/base/log.h"
+#include "platform/local/home.h"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +24,33 @@ class SqliteError : public std::runtime_error {
 public:
     explicit SqliteError(sqlite3* database)
         : std::runtime_error(fmt::format("the store cannot be used: {}", sqlite3_errmsg(database))),
-          code(sqlite3_errcode(database)) {}
+          code(sqlite3_errcode(database)),
+          systemError(sqlite3_system_errno(database)) {}
 
     /// The statements here are fixed, so a plain error can only mean a table or a format that is not ours.
     bool MeansDamagedFile() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
     bool MeansFullDevice() const { return code == SQLITE_FULL; }
+    bool MeansFailedInputOrOutput() const { return code == SQLITE_IOERR; }
+
+    /// Why the store cannot be opened, as a phrase of the game's.
+    Refusal::Argument Reason() const {
+        if (MeansFullDevice()) return {"refusal.reason.full", true};
+        switch (code) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED: return {"refusal.reason.inUse", true};
+            case SQLITE_READONLY: return {"refusal.reason.readOnly", true};
+            case SQLITE_PERM:
+            case SQLITE_AUTH: return {"refusal.reason.forbidden", true};
+            case SQLITE_IOERR: return {"refusal.reason.diskFault", true};
+            default: break;
+        }
+        if (systemError != 0) return ::Reason(std::error_code(systemError, std::generic_category()));
+        return {"refusal.reason.other", true};
+    }
 
 private:
     int code;
+    int systemError;
 };
 
 class Statement {
@@ -89,7 +111,10 @@ SqliteStore::SqliteStore(fs::path path, std::function<void()> beforeRemaking)
     try {
         stored = Open();
     } catch (const SqliteError& error) {
-        if (!error.MeansDamagedFile()) throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        if (!error.MeansDamagedFile()) {
+            Log::Error("[SAVE] {}: {}", file.string(), error.what());
+            throw Refusal("refusal.storeUnusable", {{file.string()}, error.Reason()});
+        }
         Log::Error("[SAVE] {}: {}", file.string(), error.what());
         database.reset();
         MoveAside();
@@ -297,6 +322,19 @@ void SqliteStore::WriteThrough(const Batch& last) {
     }
 }
 
+/// Whether writing that much more to the file may pass the limit that the system sets on the size of a file of this
+/// process (ulimit -f). The store then takes such a write's failure for one for want of room, which it is to the
+/// player, though all that the store learns is that a write failed.
+bool SqliteStore::MayPassFileSizeLimit(const Changes& written) const {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    std::error_code unknown;
+    std::uintmax_t bytes = fs::file_size(file, unknown);
+    if (unknown) bytes = 0;
+    for (const auto& [key, text] : written) bytes += key.size() + (text ? text->size() : 0);
+    return bytes >= limit.rlim_cur;
+}
+
 void SqliteStore::Commit(const Changes& written, bool replacingAll) {
     try {
         Statement(database.get(), "BEGIN IMMEDIATE").Step();
@@ -312,7 +350,9 @@ void SqliteStore::Commit(const Changes& written, bool replacingAll) {
     } catch (const SqliteError& error) {
         // It fails harmlessly when the error has ended the transaction already.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        if (error.MeansFullDevice()) throw StoreFullError(error.what());
+        if (error.MeansFullDevice() || (error.MeansFailedInputOrOutput() && MayPassFileSizeLimit(written))) {
+            throw StoreFullError(error.what());
+        }
         throw;
     }
 }

@@ -48,6 +48,7 @@ private:
     /// Writes every begun batch up to and including `last`, in order.
     void WriteThrough(const Batch& last);
     void Commit(const Changes& written, bool replacingAll = false);
+    bool MayPassFileSizeLimit(const Changes& written) const;
 
     std::filesystem::path file;
     std::function<void()> beforeRemaking;

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         if (options.home.empty()) options.home = DefaultHome();
 
         GameWindow::PrepareProcess();
+        LetOversizedWritesFail();
         SystemClock clock;
         LocalPlatform platform(options, clock);
 
