@@ -7,6 +7,7 @@
 #include "core/catalog.h"
 #include "core/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/integers.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/components.h"
@@ -125,7 +126,7 @@ public:
         for (auto [step, stepTag] : completed) {
             for (auto [tutorial, position, tag] : tutorials) {
                 if (tag.value != stepTag.value) continue;
-                ++position.index;
+                SaturatingIncrement(position.index);
                 tutorial.Set<TutorialStartStepEvent>();
                 break;
             }

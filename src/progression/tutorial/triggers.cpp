@@ -178,7 +178,7 @@ private:
         for (auto [part, partCity, level, price, table, output] : parts) {
             if (partCity != city || level.IsLast() || level.levelIndex < 0) continue;
             if ((table.isDelivery ? delivery : output.productivity) > bottleneck) continue;
-            const double gain = table.productivityLevels[level.Number()] - output.productivity;
+            const double gain = table.productivityLevels.Nearest(level.Number()) - output.productivity;
             if (gain > 0 && price.CurrentValue / gain < cheapest.pricePerGain) {
                 cheapest = {price.CurrentValue, price.CurrentValue / gain};
             }
