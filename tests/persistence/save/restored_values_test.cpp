@@ -94,7 +94,7 @@ TEST_F(RestoredValues, AnIndexOrACountComesBackWithinItsTable) {
         const std::string text = SaveWith(type, beside, field, saved);
         StartFrom(text);
         EXPECT_EQ(Script(fmt::format("get {}", query)), restored);
-        EXPECT_EQ(Store().GetString("save.damaged-1"), text) << "the damaged save is not kept";
+        EXPECT_TRUE(Store().GetString("save.damaged-1") == text) << "the damaged save is not kept";
         Script("play 30\nquit\nstart");
         EXPECT_FALSE(Store().HasKey("save.damaged-2")) << "the game's own save taken for damaged";
     }
