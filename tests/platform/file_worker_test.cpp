@@ -33,14 +33,6 @@ protected:
             [this, name] { answers.push_back(name + ", late"); });
     }
 
-    /// Delivers what has come until `count` answers have, or some seconds have passed.
-    void AwaitAnswers(std::size_t count) {
-        for (int wait = 0; wait < 400 && answers.size() < count; ++wait) {
-            queue.Deliver();
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-
     AnswerQueue queue;
     std::optional<FileWorker> worker{std::in_place, queue, 1s};
     std::promise<void> release;
@@ -54,16 +46,23 @@ protected:
 TEST_F(StuckWorker, EveryRequestIsAnsweredOnceInTimeAndNothingWaitingBehindTheStuckOneRunsLate) {
     Ask("read");
     EXPECT_FALSE(worker->Settle());  // After its patience, and not after the deadline.
-    AwaitAnswers(2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(worker->AwaitAnswers());  // After the deadline.
+    queue.Deliver();
     EXPECT_THAT(answers, testing::ElementsAre("stuck, late", "read, late"));
+    // Nobody waits for an item past its deadline, so a request behind it is answered at once.
+    Ask("list");
+    queue.Deliver();
+    EXPECT_THAT(answers, testing::ElementsAre("stuck, late", "read, late", "list, late"));
     release.set_value();
     release = {};
-    Ask("write");
     finished.get_future().wait();
     // Until the stuck item has ended, the worker counts as stuck.
     for (int wait = 0; wait < 400 && !worker->Settle(); ++wait) std::this_thread::sleep_for(10ms);
+    Ask("write");
+    EXPECT_TRUE(worker->AwaitAnswers());
     queue.Deliver();
-    EXPECT_THAT(answers, testing::ElementsAre("stuck, late", "read, late", "write"));
+    EXPECT_THAT(answers, testing::ElementsAre("stuck, late", "read, late", "list, late", "write"));
     EXPECT_THAT(ran, testing::ElementsAre("write"));
     EXPECT_FALSE(stillWanted) << "the stuck item may write although its answer has gone out";
 }

@@ -240,16 +240,50 @@ TEST_F(HomeFiles, DraftsOfGamesThatAreGoneAreRemovedAtTheStart) {
         {fmt::format("transactions/abc.paid.{}.tmp", Gone()), true},
         // Only the game that holds the home writes there, so a draft in this process's name is old.
         {fmt::format("transactions/def.paid.{}.tmp", getpid()), true},
+        {fmt::format("device-id.{}.tmp", Gone()), true},
         {fmt::format("device-id.{}.tmp", getppid()), false},
+        // Only the game's own drafts, by the names that it gives them, in the folders where it writes them.
         {"cloud/notes.tmp", false},
         {"cloud/save.saved.12x.tmp", false},
+        {"cloud/save.saved.0.tmp", false},
+        {fmt::format("cloud/x.{}.tmp", Gone()), false},
+        {fmt::format("cloud/save.json.{}.tmp", Gone()), false},
+        {fmt::format("cloud/my.save.saved.{}.tmp", Gone()), false},
+        {fmt::format("cloud/notes/save.saved.{}.tmp", Gone()), false},
+        {fmt::format("backend/events.jsonl.{}.tmp", Gone()), false},
+        {fmt::format("analytics/statistics.jsonl.{}.tmp", Gone()), false},
+        {fmt::format("Documents/thesis.{}.tmp", Gone()), false},
+        {fmt::format("store.sqlite.{}.tmp", Gone()), false},
     };
     for (const auto& draft : drafts) {
         fs::create_directories((options.home / draft.file).parent_path());
         ReplaceFile(options.home / draft.file, std::string(100'000, 'x'));
     }
-    Launch();
+    // And none through a link, to a folder or to a file.
+    const fs::path outside = folder.Path() / "outside";
+    const std::string linked = fmt::format("save.saved.{}.tmp", Gone());
+    fs::create_directories(outside);
+    ReplaceFile(outside / linked, "the player's");
+    fs::create_directory_symlink(outside, options.home / "cloud/linked");
+    fs::create_symlink(outside / linked, options.home / "cloud" / linked);
+    LocalPlatform& game = Launch();
+    game.gameServices.Initialize();
+    game.backend.LogIn("0123", [](const auto&) {});
+    game.mobile.store.Connect();
+    EXPECT_TRUE(game.Settle());
     for (const auto& draft : drafts) EXPECT_EQ(fs::exists(options.home / draft.file), !draft.removed) << draft.file;
+    EXPECT_TRUE(fs::is_symlink(options.home / "cloud" / linked));
+    EXPECT_EQ(ReadFile(outside / linked), "the player's");
+
+    // A game folder that is a link is not looked into.
+    platform.reset();
+    fs::rename(options.home / "cloud", folder.Path() / "cloud");
+    fs::create_directory_symlink(folder.Path() / "cloud", options.home / "cloud");
+    const std::string abandoned = fmt::format("save.saved.{}.tmp", Gone());
+    ReplaceFile(folder.Path() / "cloud" / abandoned, "");
+    Launch().gameServices.Initialize();
+    EXPECT_TRUE(platform->Settle());
+    EXPECT_TRUE(fs::exists(folder.Path() / "cloud" / abandoned));
 }
 
 TEST_F(HomeFiles, AFileLargerThanAnySaveIsRefusedAndKept) {

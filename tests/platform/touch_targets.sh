@@ -2,7 +2,8 @@
 # Plays window scenarios one after another, in one game, in a window of the size and the language given, and on each
 # screen that they show asks for every button that a tap would reach. Fails on a hit area under 48x48 window pixels,
 # unless the map or a list shows it only in part, and on two hit areas that overlap, since a finger on the one could
-# reach the other. Being played in the window, the scenarios also fail on any fault of a skin, such as a text that
+# reach the other, and on what the driver's `layout` finds there, such as a text that something cuts into or one too
+# small to read. Being played in the window, the scenarios also fail on any fault of a skin, such as a text that
 # does not fit. Usage: touch_targets.sh DRIVER WIDTHxHEIGHT LANGUAGE SCENARIO...
 set -euo pipefail
 drive=$1
@@ -17,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 awk -v screens="$work/screens" '
     FNR == 1 { file = FILENAME; sub(".*/", "", file) }
     { print }
-    /^expect state [^ ]+ == shown$/ { print "state " $3; print "targets"; print file ": " $3 > screens }
+    /^expect state [^ ]+ == shown$/ { print "state " $3; print "targets"; print "layout"; print file ": " $3 > screens }
 ' "$@" >"$work/script"
 
 # The screens that were reached are checked even when a later line fails.
@@ -26,6 +27,7 @@ played=0
 
 awk -v least=48 -v where="$size, $language" -v played=$played '
     FILENAME == ARGV[1] { screen[++screens] = $0; next }
+    /^layout: / { fault(screen[at] ": " substr($0, 9)); next }
     # A line that is no target ends a screen and begins the next.
     !/^[^ ]+ [0-9]+x[0-9]+ at -?[0-9]+,-?[0-9]+( in part)?$/ { check(); ++at; next }
     {

@@ -67,6 +67,7 @@ void Driver::Launch() {
     platform.reset();
     // A restart must not repeat the draws of the run before it.
     Platform().random = Random(options.platform.seed + (launches++ << 32));
+    if (!options.browser) platform->links.browser = [](const std::string&) { return false; };
     if (onLaunch) onLaunch(*platform);
     game = std::make_unique<Game>(platform->services, options.data);
     if (window) window->SetEngine(&game->engine);

@@ -34,6 +34,8 @@ struct DriverOptions {
     DateTime clock = *DateTime::Parse("2031-03-04T10:00:00");
     /// Otherwise each launch skips the tutorial, as a player would who knows the game.
     bool tutorial = false;
+    /// Whether a browser takes the links that the game opens. The driver never starts one; it only notes the links.
+    bool browser = true;
 };
 
 /// Plays the real game from script lines, on a simulated clock. One seed and one script give one run.

@@ -4,8 +4,8 @@
 // screen: the pointers' targets, the visible texts and the bars are all that they go by. While a screen or a dialog
 // is open they look at it alone, whatever else the window might let a tap reach beside it.
 //
-// Such a player is lost when they have looked for a while and found nothing to do, unless the task shows savings
-// coming in: then the run fails, with what was on the screen.
+// Such a player is lost when they have looked for a while and found nothing to do, unless the task box shows how far
+// they are towards the end of the step: then the run fails, with what was on the screen.
 
 #include <array>
 #include <optional>
@@ -28,10 +28,8 @@ namespace {
 constexpr double secondsPerLook = 1.5;
 /// How long a speech is read before its button is pressed.
 constexpr double readingSeconds = 3;
-/// How long an upgrade button is held when the task says to hold it.
-constexpr double holdSeconds = 1;
 constexpr double step = 1.0 / 30;
-/// Longer than this with nothing to do, outside a wait for savings, and the player is lost.
+/// Longer than this with nothing to do, outside a wait that the task box counts, and the player is lost.
 constexpr double mostSecondsLost = 10;
 
 class Follower {
@@ -53,10 +51,10 @@ public:
             return true;
         }
         // What the task says comes first where the screen shows how: on a city's screen, the orange part is upgraded
-        // as soon as it can be, and nothing else is done there. Elsewhere the pointer leads the way.
+        // as soon as it can be, a level a look, and nothing else is done there. Elsewhere the pointer leads the way.
         if (IsVisible(task.object) && task.text == LocalizeString("tutorial.upgradeMore") && IsVisible(city)) {
             SceneObject* slowest = Slowest();
-            if (slowest) hands.Press(*slowest, holdSeconds, /*reveal=*/false);
+            if (slowest) hands.Press(*slowest, 0, /*reveal=*/false);
             return slowest != nullptr;
         }
         SceneObject* target = PointedAt();
@@ -68,8 +66,9 @@ public:
     /// The task that the player has in front of them, or "no task".
     std::string Task() const { return IsVisible(task.object) ? task.text : "no task"; }
 
-    /// The task box shows savings against a price: the player waits for them, and is not lost.
-    bool WaitsForSavings() const {
+    /// The task box shows how far the step has come, savings against a price or the seconds left: the player waits
+    /// for it, and is not lost.
+    bool WaitsForProgress() const {
         return IsVisible(task.object) && IsVisible(progress.object) && !progress.text.empty();
     }
 
@@ -180,7 +179,7 @@ std::string Follow(Driver& driver, Arguments& arguments) {
         Require(played() < most, "the tutorial is not over after {} s, with {} on the screen", most, follower.Shown());
         const double now = played();
         const bool tapped = follower.Look();
-        if (tapped || follower.Watches() || follower.WaitsForSavings()) {
+        if (tapped || follower.Watches() || follower.WaitsForProgress()) {
             lostSince = notLost;
         } else {
             if (lostSince == notLost) lostSince = lastLook;

@@ -80,6 +80,14 @@ void Tutorial(Driver& driver, Arguments& arguments) {
     driver.options.tutorial = OnOrOff(arguments);
 }
 
+/// From now on, also in the game that runs.
+void Browser(Driver& driver, Arguments& arguments) {
+    driver.options.browser = OnOrOff(arguments);
+    if (!driver.IsRunning()) return;
+    auto& links = driver.Platform().links;
+    links.browser = driver.options.browser ? nullptr : std::function([](const std::string&) { return false; });
+}
+
 /// As --dev does, for the launches that follow.
 void Developer(Driver& driver, Arguments& arguments) {
     const bool on = OnOrOff(arguments);
@@ -102,4 +110,5 @@ void AddLifeCommands(Driver& driver) {
     commands["expect"] = Silent(Expect);
     commands["tutorial"] = Silent(Tutorial);
     commands["developer"] = Silent(Developer);
+    commands["browser"] = Silent(Browser);
 }

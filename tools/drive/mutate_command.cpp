@@ -358,6 +358,7 @@ private:
     void Plant(const std::string& damaged, const fs::path& file) {
         const fs::path home = driver.options.platform.home;
         driver.Platform().gameServices.DeleteSavedGames();
+        driver.Platform().Settle();
         std::error_code ignored;
         fs::remove_all(home / "backend", ignored);
         Store().DeleteAll();

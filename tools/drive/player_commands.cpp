@@ -118,6 +118,15 @@ std::string Targets(Driver& driver, Arguments& /*arguments*/) {
     return output;
 }
 
+/// Only the window draws the skins, one over another.
+std::string Layout(Driver& driver, Arguments& /*arguments*/) {
+    Require(driver.window != nullptr, "what covers what needs --window: only the window draws the skins");
+    driver.GetGame();
+    std::string output;
+    for (const std::string& fault : driver.window->Layering()) output += "layout: " + fault + "\n";
+    return output;
+}
+
 std::string Shot(Driver& driver, Arguments& arguments) {
     Require(driver.window != nullptr, "a picture needs --window");
     driver.GetGame();
@@ -140,5 +149,6 @@ void AddPlayerCommands(Driver& driver) {
     commands["state"] = State;
     commands["controls"] = Controls;
     commands["targets"] = Targets;
+    commands["layout"] = Layout;
     commands["shot"] = Shot;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -40,6 +41,8 @@ public:
     virtual void PressBack() = 0;
     /// Every button that a tap on the window would reach now, with the part of its hit area that it reaches.
     virtual std::vector<TouchTarget> Targets() = 0;
+    /// What stands wrongly over or under what on the screen now, a line each; none when all can be seen and read.
+    virtual std::vector<std::string> Layering() = 0;
     virtual void Shot(const std::filesystem::path& file) = 0;
 };
 

@@ -128,6 +128,11 @@ public:
         return targets;
     }
 
+    std::vector<std::string> Layering() override {
+        Refresh();
+        return window.Skins().Layering();
+    }
+
     void Shot(const std::filesystem::path& file) override {
         // The skins' flourishes run on the game's time, so the picture is the one a player sees at this moment.
         Refresh();

@@ -401,6 +401,8 @@ GetComponents(EntityHandle::Null, ReviewDayRepeatingState());
 GetComponents(EntityHandle::Null, ReviewProgressionActivatedState());
 GetComponents(EntityHandle::Null, ReviewRequestRejectedState());
 GetComponents(EntityHandle::Null, OpenURLRequestEvent());
+GetComponents(EntityHandle::Null, URLNotOpenedEvent());
+GetComponents(EntityHandle::Null, TextCopiedEvent());
 GetComponents(EntityHandle::Null, SettingsComponent());
 GetComponents(EntityHandle::Null, ConnectedPacksComponent());
 GetComponents(EntityHandle::Null, DiamondPackComponent());

@@ -396,6 +396,8 @@ static void List() {
 [[maybe_unused]] std::initializer_list<ReviewProgressionActivatedState> ReviewProgressionActivatedState;
 [[maybe_unused]] std::initializer_list<ReviewRequestRejectedState> ReviewRequestRejectedState;
 [[maybe_unused]] std::initializer_list<OpenURLRequestEvent> OpenURLRequestEvent;
+[[maybe_unused]] std::initializer_list<URLNotOpenedEvent> URLNotOpenedEvent;
+[[maybe_unused]] std::initializer_list<TextCopiedEvent> TextCopiedEvent;
 [[maybe_unused]] std::initializer_list<SettingsComponent> SettingsComponent;
 [[maybe_unused]] std::initializer_list<ConnectedPacksComponent> ConnectedPacksComponent;
 [[maybe_unused]] std::initializer_list<DiamondPackComponent> DiamondPackComponent;

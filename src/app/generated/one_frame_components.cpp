@@ -398,6 +398,8 @@ system.RegisterOneFrame<ReviewDayRepeatingState>();
 system.RegisterOneFrame<ReviewProgressionActivatedState>();
 system.RegisterOneFrame<ReviewRequestRejectedState>();
 system.RegisterOneFrame<OpenURLRequestEvent>();
+system.RegisterOneFrame<URLNotOpenedEvent>();
+system.RegisterOneFrame<TextCopiedEvent>();
 system.RegisterOneFrame<SettingsComponent>();
 system.RegisterOneFrame<ConnectedPacksComponent>();
 system.RegisterOneFrame<DiamondPackComponent>();

@@ -396,6 +396,8 @@ UnsetComponents(EntityHandle::Null, ReviewDayRepeatingState());
 UnsetComponents(EntityHandle::Null, ReviewProgressionActivatedState());
 UnsetComponents(EntityHandle::Null, ReviewRequestRejectedState());
 UnsetComponents(EntityHandle::Null, OpenURLRequestEvent());
+UnsetComponents(EntityHandle::Null, URLNotOpenedEvent());
+UnsetComponents(EntityHandle::Null, TextCopiedEvent());
 UnsetComponents(EntityHandle::Null, SettingsComponent());
 UnsetComponents(EntityHandle::Null, ConnectedPacksComponent());
 UnsetComponents(EntityHandle::Null, DiamondPackComponent());

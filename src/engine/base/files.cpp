@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
@@ -18,13 +19,23 @@ namespace {
 
 constexpr std::string_view draftExtension = ".tmp";
 
-/// The process that wrote a draft "NAME.PID.tmp", or 0 when the name is not a draft's.
-pid_t WriterOf(const fs::path& draft) {
-    const std::string number = draft.stem().extension().string();
+struct Draft {
+    std::string_view name;
+    pid_t writer = 0;
+};
+
+/// What a draft "NAME.PID.tmp" is of and which process wrote it, or no writer when `file` is not a draft's name.
+Draft DraftOf(std::string_view file) {
+    if (!file.ends_with(draftExtension)) return {};
+    file.remove_suffix(draftExtension.size());
+    const std::size_t dot = file.rfind('.');
+    if (dot == file.npos || dot == 0) return {};
+    const std::string_view number = file.substr(dot + 1);
     pid_t pid = 0;
-    if (number.size() < 2) return 0;
-    const auto [end, error] = std::from_chars(number.data() + 1, number.data() + number.size(), pid);
-    return error == std::errc() && end == number.data() + number.size() && pid > 0 ? pid : 0;
+    if (number.empty() || number.front() == '0') return {};
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), pid);
+    if (error != std::errc() || end != number.data() + number.size() || pid <= 0) return {};
+    return {file.substr(0, dot), pid};
 }
 
 bool IsRunning(pid_t pid) {
@@ -140,13 +151,74 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
     OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void RemoveAbandonedDrafts(const fs::path& folder) {
-    for (const fs::path& draft : ListFiles(folder, draftExtension)) {
-        const pid_t writer = WriterOf(draft);
-        if (writer != 0 && (writer == getpid() || !IsRunning(writer))) {
-            std::error_code ignored;  // One that stays is tried again at the next start.
-            fs::remove(draft, ignored);
+namespace {
+
+/// A folder opened for listing, unless it is a link.
+class OpenFolder {
+public:
+    explicit OpenFolder(const fs::path& path) : folder(nullptr) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) return;  // Absent, a link, or no folder.
+            throw std::system_error(errno, std::generic_category(), "cannot list " + path.string());
         }
+        folder = fdopendir(descriptor);
+        if (!folder) {
+            close(descriptor);
+            throw std::system_error(errno, std::generic_category(), "cannot list " + path.string());
+        }
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (folder) closedir(folder);
+    }
+
+    /// The regular files right in it that `wanted` accepts, sorted; no link among them.
+    std::vector<std::string> Files(const NameTest& wanted) const {
+        std::vector<std::string> files;
+        if (!folder) return files;
+        rewinddir(folder);
+        while (const dirent* entry = readdir(folder)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == ".." || !wanted(name)) continue;
+            if (IsRegularFile(name)) files.emplace_back(name);
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    bool IsRegularFile(std::string_view name) const {
+        struct stat status {};
+        return fstatat(dirfd(folder), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(status.st_mode);
+    }
+
+    /// Removes the file `name` in it, unless that is no longer a regular file.
+    void Remove(std::string_view name) const {
+        if (IsRegularFile(name)) unlinkat(dirfd(folder), std::string(name).c_str(), 0);
+    }
+
+private:
+    DIR* folder;
+};
+
+}  // namespace
+
+std::vector<std::string> FilesIn(const fs::path& folder, const NameTest& wanted) {
+    return OpenFolder(folder).Files(wanted);
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder, const NameTest& owned) {
+    try {
+        const OpenFolder drafts(folder);
+        for (const std::string& file : drafts.Files([&](std::string_view name) {
+                 const Draft draft = DraftOf(name);
+                 return draft.writer != 0 && owned(draft.name) &&
+                        (draft.writer == getpid() || !IsRunning(draft.writer));
+             })) {
+            drafts.Remove(file);  // One that stays is tried again at the next start.
+        }
+    } catch (const std::system_error&) {  // So is a folder that cannot be listed.
     }
 }
 

@@ -11,6 +11,9 @@ public:
 
     /// Only http and https links open, in the browser; anything else is refused, and the refusal logged.
     virtual void OpenURL(const std::string& url) = 0;
+
+    /// Once for each link asked for, between passes: whether it reached the browser. False for a refused link too.
+    Signal<bool> answered;
 };
 
 /// The platform's own request for a rating in its store.

@@ -68,6 +68,9 @@ struct OpenURLRequestEvent {
 };
 COMPONENT(OpenURLRequestEvent, Marks::EventComponent, url);
 
+/// On an entity of its own: a link did not open. It was empty or refused, or no browser took it.
+TAG(URLNotOpenedEvent, Marks::EventComponent);
+
 // Input
 
 TAG(EmptySimpleTapEvent, Marks::EventComponent);

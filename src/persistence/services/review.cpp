@@ -90,7 +90,7 @@ class ReviewAppRejectedHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, target] : rejected) {
-            if (!target.promo.url.empty()) entity.Set(OpenURLRequestEvent{target.promo.url});
+            entity.Set(OpenURLRequestEvent{target.promo.url});
             entity.Remove<ReviewRequestRejectedState>();
         }
     }
@@ -145,7 +145,7 @@ public:
             std::vector<const CommunityChannelsComponent*> lists;
             for (auto [holder, list] : channels) lists.push_back(&list);
             const std::string url = CommunityChannelUrl(lists, GetCurrentCultureInfo(*device).Name);
-            if (!url.empty()) entity.Set(OpenURLRequestEvent{url});
+            entity.Set(OpenURLRequestEvent{url});
         }
     }
 
@@ -157,11 +157,31 @@ private:
 
 }  // namespace Community::Channel
 
+/// A link that does not open is told on an entity of its own, between passes, so that the interface can say so.
+class URLAnswerInitSystem final : public IInitSystem {
+public:
+    void Init() override {
+        opener->answered.Subscribe(lifetime, [this](bool opened) {
+            if (!opened) World().CreateEntity().Set<URLNotOpenedEvent>();
+        });
+    }
+
+private:
+    Injected<IUrlOpener> opener{this};
+    Object lifetime;
+};
+
+/// An empty link, where the data has none for this platform or culture, opens nothing; the player hears of it as of
+/// any other that fails, in this same pass.
 class OpenURLHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [entity, request] : requests) {
-            if (!request.url.empty()) opener->OpenURL(request.url);
+            if (request.url.empty()) {
+                World().CreateEntity().Set<URLNotOpenedEvent>();
+            } else {
+                opener->OpenURL(request.url);
+            }
         }
     }
 
@@ -180,5 +200,6 @@ void RegisterReview(Catalog& catalog) {
     systems.Add<ReviewProgressionUnlockedHandler>(ServiceSystemGroupType::Default).Handler();
     systems.Add<ReviewDayRepeatingHandler>(ServiceSystemGroupType::Default).Handler();
     systems.Add<Community::Channel::OpenCommunityChannelHandlerRun>(CommunitySystemGroupType::Channel).HandlerRun();
+    systems.Add<URLAnswerInitSystem>(ServiceSystemGroupType::Web);
     systems.Add<OpenURLHandler>(ServiceSystemGroupType::Web).Handler();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/errors.h"
+#include "engine/base/files.h"
 #include "engine/engine.h"
 #include "engine/services/answer.h"
 #include "engine/services/answer_queue.h"
@@ -58,9 +59,21 @@ protected:
 
     static std::filesystem::path FileIn(const std::filesystem::path& folder, std::string_view name,
                                         std::string_view extension) {
-        constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-        Require(!name.empty() && name.find_first_not_of(allowed) == name.npos, "\"{}\" is not a valid name", name);
+        Require(IsValidName(name), "\"{}\" is not a valid name", name);
         return folder / fmt::format("{}{}", name, extension);
+    }
+
+    static bool IsValidName(std::string_view name) {
+        constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+        return !name.empty() && name.find_first_not_of(allowed) == name.npos;
+    }
+
+    /// Accepts the names that `FileIn` gives files with that extension, and no other: only those files are the
+    /// service's, whatever else the folder holds.
+    static NameTest FilesNamed(std::string_view extension) {
+        return [extension = std::string(extension)](std::string_view file) {
+            return file.ends_with(extension) && IsValidName(file.substr(0, file.size() - extension.size()));
+        };
     }
 
     /// On the worker, before writing: makes the folder, again if it has gone while the game runs. Throws when the

@@ -1,5 +1,8 @@
 #include "platform/local/file_worker.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -32,15 +35,19 @@ struct FileWorker::State {
 
     bool Idle() const { return queue.empty() && !running; }
     bool Stuck() const { return running && Clock::now() >= started + patience; }
+    /// Whether the item that runs has already been answered as late: nothing waits for it any longer.
+    bool GivenUp() const { return running && running->answered; }
 
-    /// Waits until idle or stuck; true when idle.
-    bool Settle(std::unique_lock<std::mutex>& lock) {
+    /// Waits until idle, stuck or `until`; true when idle.
+    bool Settle(std::unique_lock<std::mutex>& lock, Clock::time_point until) {
         while (!Idle()) {
-            if (Stuck()) return false;
+            if (Stuck() || Clock::now() >= until) return false;
             if (running) {
-                changed.wait_until(lock, started + patience);
-            } else {
+                changed.wait_until(lock, std::min(until, started + patience));
+            } else if (until == Clock::time_point::max()) {
                 changed.wait(lock);
+            } else {
+                changed.wait_until(lock, until);
             }
         }
         return true;
@@ -100,8 +107,9 @@ void FileWorker::State::Watch() {
             Answer(item, std::move(item.late));
             return true;
         };
-        if (running) overdue(*running);
-        std::erase_if(queue, [&](const std::shared_ptr<Item>& item) { return overdue(*item); });
+        bool late = running && overdue(*running);
+        late = std::erase_if(queue, [&](const std::shared_ptr<Item>& item) { return overdue(*item); }) > 0 || late;
+        if (late) changed.notify_all();
         if (next == Clock::time_point::max()) {
             changed.wait(lock);
         } else {
@@ -121,7 +129,7 @@ FileWorker::~FileWorker() {
     std::deque<std::shared_ptr<Item>> dropped;
     {
         std::unique_lock lock(state->mutex);
-        state->Settle(lock);
+        state->Settle(lock, Clock::now() + patience);
         state->answers = nullptr;
         dropped = std::exchange(state->queue, {});
     }
@@ -131,6 +139,8 @@ FileWorker::~FileWorker() {
 void FileWorker::Run(Work work, std::function<void()> late) {
     {
         const std::lock_guard lock(state->mutex);
+        // Behind an item that has outlived its deadline, a request could only wait out its own.
+        if (state->GivenUp()) return state->answers->Post(std::move(late));
         state->queue.push_back(std::make_shared<Item>(Item{std::move(work), std::move(late), Clock::now()}));
         if (!std::exchange(state->threads, true)) StartThreads();
     }
@@ -138,14 +148,32 @@ void FileWorker::Run(Work work, std::function<void()> late) {
 }
 
 void FileWorker::StartThreads() {
+    // The threads take none of the signals sent to the process, which the game's thread must get: one that came to a
+    // thread stuck in a folder that does not answer would wait with it, and SIGTERM would never end the game. Those
+    // that a fault of the thread raises stay open. The new threads inherit the mask.
+    sigset_t sent;
+    sigset_t before;
+    sigemptyset(&sent);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGCHLD, SIGWINCH}) {
+        sigaddset(&sent, number);
+    }
+    pthread_sigmask(SIG_BLOCK, &sent, &before);
     // Detached: a thread stuck in a folder must not hold up the end of the game. Each holds the state it uses.
     std::thread([state = state] { state->Work(); }).detach();
     std::thread([state = state] { state->Watch(); }).detach();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
-bool FileWorker::Settle() {
+bool FileWorker::Settle(Clock::time_point until) {
     std::unique_lock lock(state->mutex);
-    return state->Settle(lock);
+    return state->Settle(lock, until);
+}
+
+bool FileWorker::AwaitAnswers() {
+    std::unique_lock lock(state->mutex);
+    const bool settled = state->Settle(lock, Clock::time_point::max());
+    state->changed.wait(lock, [this] { return state->queue.empty() && (!state->running || state->running->answered); });
+    return settled;
 }
 
 bool FileWorker::StillWanted() {

@@ -24,14 +24,21 @@ public:
     /// `deadline`: how long a request may wait for its answer.
     explicit FileWorker(AnswerQueue& answers, std::chrono::seconds deadline = std::chrono::seconds(15));
     FileWorker(const FileWorker&) = delete;
-    /// Waits for the work given so far, unless the worker is stuck.
+    /// Waits for the work given so far, unless the worker is stuck, but for no longer than its patience.
     ~FileWorker();
 
-    /// `late` is posted in place of the work's answer once the deadline has passed. Work still waiting then never runs.
+    /// `late` is posted in place of the work's answer once the deadline has passed. Work still waiting then never runs,
+    /// and work given while the worker is still in an item past its deadline is answered as late at once.
     void Run(Work work, std::function<void()> late);
 
-    /// Waits until the work given so far has been done, or the worker is stuck. False in the second case.
-    bool Settle();
+    /// Waits until the work given so far has been done, or the worker is stuck, or `until`. False in the last two
+    /// cases.
+    bool Settle(Clock::time_point until = Clock::time_point::max());
+
+    /// Waits as `Settle` does, and then until every item given so far has been answered, late if it is stuck: so
+    /// that a run on a simulated clock meets the answers of a folder that does not answer when the game does.
+    /// False when the worker is stuck.
+    bool AwaitAnswers();
 
     /// On a worker, whether the item that it runs may still change anything: false once it has been answered as late,
     /// or its worker has been left behind. Check it before each write. True on any other thread.

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "platform/local/file_worker.h"
 
 namespace fs = std::filesystem;
 
 bool Journal::Append(const Json& entry, const std::string& time) const {
+    if (!FileWorker::StillWanted()) return false;  // Its folder answered too late, and the entry has been dropped.
     Json line = {{"time", time}};
     line.update(entry);
     try {

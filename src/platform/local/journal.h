@@ -16,7 +16,8 @@ public:
 
     /// Adds a line with the members of `entry`. When the disk refuses, that is logged and the answer is false.
     bool Append(const Json& entry) const { return Append(entry, clock.Now().ToString()); }
-    /// The same, with the time of the entry given: any thread may call it.
+    /// The same, with the time of the entry given: any thread may call it. On a file worker, it writes nothing once its
+    /// item has been answered as late.
     bool Append(const Json& entry, const std::string& time) const;
 
 private:

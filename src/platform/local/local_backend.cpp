@@ -21,6 +21,8 @@ void LocalBackend::LogIn(const std::string& deviceId, Reply<std::string> reply) 
     };
     Serve<std::string>(std::move(loggedIn), [folder = folder, keepHome = keepHome, deviceId] {
         FileIn(folder, deviceId, extension);  // Refuses an identifier that is no file's.
+        // A game killed between writing the user data and putting it in place leaves the draft.
+        RemoveAbandonedDrafts(folder, FilesNamed(extension));
         MakeFolder(folder, keepHome);
         return deviceId;
     });

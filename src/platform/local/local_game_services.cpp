@@ -19,7 +19,11 @@ void LocalGameServices::Initialize() {
             state = made.Failed() ? UserState::Offline : UserState::Online;
             (made.Failed() ? signInFailed : signInSucceeded)();
         },
-        [folder = folder] { return std::filesystem::create_directories(folder); });
+        [folder = folder] {
+            // A game killed between writing a saved game and putting it in place leaves the draft.
+            RemoveAbandonedDrafts(folder, FilesNamed(extension));
+            return std::filesystem::create_directories(folder);
+        });
 }
 
 void LocalGameServices::Open(const std::string& name, Reply<SavedGame> reply) {
@@ -49,11 +53,15 @@ void LocalGameServices::Write(const SavedGame& game, const std::string& bytes, R
 }
 
 void LocalGameServices::DeleteSavedGames() {
-    try {
-        for (const fs::path& file : ListFiles(folder, extension)) fs::remove(file);
-    } catch (const fs::filesystem_error& error) {
-        Log::Error("The saved games could not be deleted: {}", error.what());
-    }
+    Serve<std::monostate>(
+        [](const Answer<>& deleted) {
+            if (deleted.Failed()) Log::Error("The saved games could not be deleted: {}", deleted.error);
+        },
+        [folder = folder] {
+            Require(FileWorker::StillWanted(), "{} answered too late, so nothing was deleted", folder.string());
+            for (const std::string& file : FilesIn(folder, FilesNamed(extension))) fs::remove(folder / file);
+            return std::monostate();
+        });
 }
 
 std::string LocalGameServices::Content(const fs::path& file) {

@@ -17,10 +17,19 @@ bool IsWebLink(std::string_view url) {
 }
 
 void LocalUrlOpener::OpenURL(const std::string& url) {
-    if (!IsWebLink(url)) return Log::Warning("[Links] Refused to open \"{}\": only web links open", url);
+    if (!IsWebLink(url)) {
+        Log::Warning("[Links] Refused to open \"{}\": only web links open", url);
+        return Answer(false);
+    }
     Log::Info("[Links] Opening {}", url);
     opened.push_back(url);
-    if (browser && !browser(url)) Log::Warning("[Links] The browser did not open {}", url);
+    const bool started = !browser || browser(url);
+    if (!started) Log::Warning("[Links] The browser did not open {}", url);
+    Answer(started);
+}
+
+void LocalUrlOpener::Answer(bool opened) {
+    answers.Post([this, opened] { answered(opened); });
 }
 
 void LocalInAppReview::RequestReview() {

@@ -41,19 +41,26 @@ void HouseAdverts::ShowRewardedAd() {
 
 void TestStore::Connect() {
     connected = true;
-    std::vector<std::filesystem::path> files;
-    try {
-        files = ListFiles(folder, transactionExtension);
-    } catch (const std::system_error& error) {
-        Log::Error("[Purchasing] Unfinished purchases could not be read: {}", error.what());
-    }
-    for (const auto& file : files) {
-        try {
-            ReportCompleted({file.stem(), ReadFile(file, largestHomeFile)});
-        } catch (const std::system_error& error) {
-            Log::Error("[Purchasing] An unfinished purchase could not be read: {}", error.what());
+    using Unfinished = std::vector<StoreTransaction>;
+    auto report = [this](const Answer<Unfinished>& unfinished) {
+        if (unfinished.Failed())
+            Log::Error("[Purchasing] Unfinished purchases could not be read: {}", unfinished.error);
+        for (const StoreTransaction& transaction : unfinished.value) ReportCompleted(transaction);
+    };
+    Serve<Unfinished>(std::move(report), [folder = folder] {
+        // A game killed between writing a transaction and putting it in place leaves the draft.
+        RemoveAbandonedDrafts(folder, FilesNamed(transactionExtension));
+        Unfinished unfinished;
+        for (const std::string& file : FilesIn(folder, FilesNamed(transactionExtension))) {
+            try {
+                const std::string id = file.substr(0, file.size() - transactionExtension.size());
+                unfinished.push_back({id, ReadFile(folder / file, largestHomeFile)});
+            } catch (const std::system_error& error) {
+                Log::Error("[Purchasing] An unfinished purchase could not be read: {}", error.what());
+            }
         }
-    }
+        return unfinished;
+    });
 }
 
 std::optional<StoreListing> TestStore::FindListing(std::string_view productId) const {
@@ -86,22 +93,29 @@ void TestStore::Purchase(const std::string& productId) {
 }
 
 void TestStore::Finish(const StoreTransaction& transaction) {
-    std::error_code ignored;  // A file that stays is reported again, and the game knows that it has paid for it.
-    std::filesystem::remove(FileOf(transaction), ignored);
+    // A file that stays is reported again, and the game knows that it has paid for it.
+    Serve<std::monostate>([](const Answer<>&) {},
+                          [folder = folder, id = transaction.id] {
+                              std::error_code ignored;
+                              if (FileWorker::StillWanted())
+                                  std::filesystem::remove(FileIn(folder, id, transactionExtension), ignored);
+                              return std::monostate();
+                          });
 }
 
 void TestStore::Charge(const std::string& productId) {
     std::random_device entropy;
     const StoreTransaction transaction{fmt::format("{:08x}{:08x}", entropy(), entropy()), productId};
-    try {
-        keepHome();
-        std::filesystem::create_directories(folder);
-        ReplaceFile(FileOf(transaction), productId);
-    } catch (const std::exception& error) {
-        Log::Error("[Purchasing] The purchase could not be recorded: {}", Engine::Explain(error));
-        return ReportFailed(productId);
-    }
-    ReportCompleted(transaction);
+    auto report = [this, transaction](const Answer<>& recorded) {
+        if (!recorded.Failed()) return ReportCompleted(transaction);
+        Log::Error("[Purchasing] The purchase could not be recorded: {}", recorded.error);
+        ReportFailed(transaction.productId);
+    };
+    Serve<std::monostate>(std::move(report), [folder = folder, keepHome = keepHome, id = transaction.id, productId] {
+        MakeFolder(folder, keepHome);
+        ReplaceFile(FileIn(folder, id, transactionExtension), productId);
+        return std::monostate();
+    });
 }
 
 void TestStore::ReportCompleted(const StoreTransaction& transaction) {
@@ -111,10 +125,6 @@ void TestStore::ReportCompleted(const StoreTransaction& transaction) {
 
 void TestStore::ReportFailed(const std::string& productId) {
     answers.Post([this, productId] { purchaseFailed(productId); });
-}
-
-std::filesystem::path TestStore::FileOf(const StoreTransaction& transaction) const {
-    return folder / (transaction.id + std::string(transactionExtension));
 }
 
 void LocalMobileServices::Initialize() {

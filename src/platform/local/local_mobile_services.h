@@ -8,6 +8,7 @@
 #include "engine/services/answer_queue.h"
 #include "engine/services/mobile_services.h"
 #include "engine/services/store.h"
+#include "platform/local/file_service.h"
 
 /// Plays the game's own advert.
 class HouseAdverts final : public IAdvertService {
@@ -26,15 +27,18 @@ private:
     bool showing = false;
 };
 
-/// Asks for a confirmation and charges nothing. Each unfinished transaction is a file in `folder`.
-class TestStore final : public IStore {
+/// Asks for a confirmation and charges nothing. Each unfinished transaction is a file in `folder`, written before the
+/// purchase is reported complete; one that has not been written within the worker's deadline is reported failed.
+class TestStore final : public IStore, private FileService {
 public:
     /// `keepHome` is called before a transaction is written; it may refuse by throwing.
     TestStore(
         std::filesystem::path folder, AnswerQueue& answers, std::function<void()> keepHome = [] {})
-        : folder(std::move(folder)), answers(answers), keepHome(std::move(keepHome)) {}
+        : FileService(std::move(folder), answers, std::move(keepHome)), answers(answers) {}
 
-    /// Reports the transactions that an earlier run left unfinished.
+    using FileService::worker;
+
+    /// Reports the transactions that an earlier run left unfinished, once they have been read.
     void Connect();
 
     std::optional<StoreListing> FindListing(std::string_view productId) const override;
@@ -45,11 +49,8 @@ private:
     void Charge(const std::string& productId);
     void ReportCompleted(const StoreTransaction& transaction);
     void ReportFailed(const std::string& productId);
-    std::filesystem::path FileOf(const StoreTransaction& transaction) const;
 
-    std::filesystem::path folder;
     AnswerQueue& answers;
-    std::function<void()> keepHome;
     bool connected = false;
     /// The product whose sheet is open.
     std::optional<std::string> confirming;

@@ -38,12 +38,9 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
       random(options.seed),
       backend(options.home / "backend", clock, answers, [this] { home.Keep(); }),
       reporting(options.home / "analytics", clock, answers) {
-    // A game killed between writing a file's new content and putting it in place leaves the draft.
-    try {
-        RemoveAbandonedDrafts(home.Folder());
-    } catch (const std::filesystem::filesystem_error& error) {
-        Log::Warning("Drafts of an earlier game could not be removed: {}", error.what());
-    }
+    // A game killed between writing the identifier and putting it in place leaves the draft. Each service removes
+    // those of its own folder on its worker.
+    RemoveAbandonedDrafts(home.Folder(), [](std::string_view name) { return name == "device-id"; });
     services.Provide(&clock);
     services.Provide<IKeyValueStore>(&store);
     services.Provide<const Device>(&device);
@@ -63,4 +60,20 @@ LocalPlatform::LocalPlatform(const PlatformOptions& options, IClock& clock)
     services.Provide(&audio);
     services.Provide<IUrlOpener>(&links);
     services.Provide<IInAppReviewManager>(&review);
+}
+
+LocalPlatform::~LocalPlatform() {
+    // Together, so that the end waits for no more than one worker's patience however many folders are slow.
+    const FileWorker::Clock::time_point until = FileWorker::Clock::now() + FileWorker::patience;
+    for (FileWorker* worker : Workers()) worker->Settle(until);
+}
+
+bool LocalPlatform::Settle() {
+    bool settled = true;
+    for (FileWorker* worker : Workers()) settled = worker->AwaitAnswers() && settled;
+    return settled;
+}
+
+std::array<FileWorker*, 4> LocalPlatform::Workers() {
+    return {&gameServices.worker, &backend.worker, &mobile.store.worker, &reporting.worker};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,14 +32,14 @@ class LocalPlatform {
 public:
     /// Throws a `Refusal` when the home cannot be used.
     LocalPlatform(const PlatformOptions& options, IClock& clock);
+    LocalPlatform(const LocalPlatform&) = delete;
+    /// Waits a little for the file work given so far, and leaves behind any worker that is stuck in its folder.
+    ~LocalPlatform();
 
-    /// Waits until the saved games and the backend have done the file work given so far, except in a folder that does
-    /// not answer: their answers are then posted, and a run on a simulated clock repeats exactly. False when one of
-    /// them is stuck.
-    bool Settle() {
-        const bool cloud = gameServices.worker.Settle();
-        return backend.worker.Settle() && cloud;
-    }
+    /// Waits until every service that keeps files in a folder of its own has answered each request given so far, late
+    /// where its folder does not answer: their answers are then posted, and a run on a simulated clock repeats
+    /// exactly. False when one of them is stuck.
+    bool Settle();
 
     /// Hand these to the game. Providing a service again replaces it, which is how tests make one misbehave.
     Services services;
@@ -56,6 +57,9 @@ public:
     SilentSoundOutput silence;
     /// Silent until the window gives it a sound device.
     AudioMixer audio{silence};
-    LocalUrlOpener links;
+    LocalUrlOpener links{answers};
     LocalInAppReview review{answers};
+
+private:
+    std::array<FileWorker*, 4> Workers();
 };

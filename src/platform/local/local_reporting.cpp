@@ -3,36 +3,47 @@
 #include <nlohmann/json.hpp>
 
 LocalReporting::LocalReporting(const std::filesystem::path& folder, const IClock& clock, AnswerQueue& answers)
-    : statistics(folder / "statistics.jsonl", clock),
-      metrics(folder / "metrics.jsonl", clock),
-      attribution(folder / "attribution.jsonl", clock),
-      telemetry(folder / "telemetry.jsonl", clock),
-      crashMetadata(folder / "crash-metadata.jsonl", clock),
+    : FileService(folder, answers, [] {}),
+      clock(clock),
+      statistics(std::make_shared<const Journal>(folder / "statistics.jsonl", clock)),
+      metrics(std::make_shared<const Journal>(folder / "metrics.jsonl", clock)),
+      attribution(std::make_shared<const Journal>(folder / "attribution.jsonl", clock)),
+      telemetry(std::make_shared<const Journal>(folder / "telemetry.jsonl", clock)),
+      crashMetadata(std::make_shared<const Journal>(folder / "crash-metadata.jsonl", clock)),
       answers(answers) {}
 
+void LocalReporting::Record(const Kept& journal, Json entry) {
+    worker.Run(
+        [journal, entry = std::move(entry), time = clock.Now().ToString()] {
+            journal->Append(entry, time);
+            return [] {};
+        },
+        [] {});
+}
+
 void LocalReporting::Initialize() {
-    statistics.Append({{"kind", "start"}});
+    Record(statistics, {{"kind", "start"}});
 }
 
 void LocalReporting::ErrorEvent(std::string_view message) {
-    statistics.Append({{"kind", "error"}, {"message", message}});
+    Record(statistics, {{"kind", "error"}, {"message", message}});
 }
 
 void LocalReporting::DesignEvent(std::string_view name, std::optional<int> value) {
     Json entry = {{"kind", "design"}, {"name", name}};
     if (value) entry["value"] = *value;
-    statistics.Append(entry);
+    Record(statistics, entry);
 }
 
 void LocalReporting::PurchaseEvent(const BusinessEvent& purchase) {
-    statistics.Append({{"kind", "business"},
-                       {"currency", purchase.currency},
-                       {"amount", purchase.amount},
-                       {"itemType", purchase.itemType},
-                       {"itemId", purchase.itemId},
-                       {"cartType", purchase.cartType},
-                       {"receipt", purchase.receipt},
-                       {"transactionId", purchase.transactionId}});
+    Record(statistics, {{"kind", "business"},
+                        {"currency", purchase.currency},
+                        {"amount", purchase.amount},
+                        {"itemType", purchase.itemType},
+                        {"itemId", purchase.itemId},
+                        {"cartType", purchase.cartType},
+                        {"receipt", purchase.receipt},
+                        {"transactionId", purchase.transactionId}});
 }
 
 void LocalReporting::ReportRevenue(const Revenue& revenue) {
@@ -40,13 +51,13 @@ void LocalReporting::ReportRevenue(const Revenue& revenue) {
     if (const auto& receipt = revenue.receipt) {
         entry["receipt"] = {{"data", receipt->data}, {"signature", receipt->signature}};
     }
-    metrics.Append(entry);
+    Record(metrics, entry);
 }
 
 void LocalReporting::SendEvent(std::string_view name, const Dictionary<std::string, std::string>& values) {
     Json entry = {{"name", name}};
     for (const auto& [key, value] : values) entry["values"][key] = value;
-    attribution.Append(entry);
+    Record(attribution, entry);
 }
 
 void LocalReporting::CheckDependencies(std::function<void(int status)> reply) {
@@ -54,9 +65,9 @@ void LocalReporting::CheckDependencies(std::function<void(int status)> reply) {
 }
 
 void LocalReporting::SetUserId(std::string_view id) {
-    telemetry.Append({{"userId", id}});
+    Record(telemetry, {{"userId", id}});
 }
 
 void LocalReporting::SetUserMetadata(std::string_view key, std::string_view value) {
-    crashMetadata.Append({{"key", key}, {"value", value}});
+    Record(crashMetadata, {{"key", key}, {"value", value}});
 }

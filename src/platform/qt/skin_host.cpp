@@ -212,6 +212,193 @@ std::vector<SkinHost::Target> SkinHost::Targets() const {
     return targets;
 }
 
+namespace {
+
+/// Something that the renderer draws, in the order in which it draws them: its place in window pixels as cut by what
+/// clips it, and how much it hides of what lies beneath.
+struct Drawing {
+    const QQuickItem* item;
+    QRectF area;
+    QRectF clip;
+    qreal cover;
+};
+
+/// How much of what lies beneath the item's own drawing hides: 0 for an item that draws nothing of its own, or only
+/// an outline, as a ring does.
+qreal CoverOf(const QQuickItem& item) {
+    if ((item.flags() & QQuickItem::ItemHasContents) == 0) return 0;
+    if (item.inherits("QQuickRectangle")) return item.property("color").value<QColor>().alphaF();
+    return item.inherits("QQuickText") || item.inherits("QQuickImage") ? 1 : 0;
+}
+
+/// Where the letters of a line of text lie within its line, which also holds the room above and below them.
+QRectF Letters(QRectF line) {
+    constexpr qreal room = 0.2;
+    return line.adjusted(0, line.height() * room, 0, -line.height() * room);
+}
+
+/// Children in their order of drawing: those below their parent first, then the parent, then the rest, by z.
+void Collect(const QQuickItem& item, QRectF clip, qreal opacity, std::vector<Drawing>& order) {
+    if (!item.isVisible() || item.opacity() <= 0) return;
+    opacity *= item.opacity();
+    const QRectF own = item.mapRectToScene(item.boundingRect());
+    const QRectF inner = item.clip() ? clip & own : clip;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto below = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    for (auto child = children.begin(); child != below; ++child) Collect(**child, inner, opacity, order);
+    if (const qreal cover = CoverOf(item) * opacity; cover > 0 && !(own & clip).isEmpty()) {
+        order.push_back({&item, (item.inherits("QQuickText") ? Letters(own) : own) & clip, clip, cover});
+    }
+    for (auto child = below; child != children.end(); ++child) Collect(**child, inner, opacity, order);
+}
+
+/// What a message names a drawn item by: the scene object that it or the nearest item around it stands for.
+std::string NameOf(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        const auto* bound = qobject_cast<const ControlItem*>(at);
+        if (bound && bound->Target()) return bound->Target()->Path();
+    }
+    return "a skin";
+}
+
+/// Whether the item or one around it says so of itself.
+bool Declares(const QQuickItem& item, const char* property) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (at->property(property).toBool()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> SkinHost::Layering() const {
+    // In window pixels: overlaps smaller than this are the rounding of edges and corners.
+    constexpr qreal noise = 2;
+    // Nor letters nearer than this to the edges of what they are written on.
+    constexpr qreal leastRoom = 3;
+    // Drawn over this much, a thing is hidden; a shadow or a scrim only dims it.
+    constexpr qreal hides = 0.5;
+    std::vector<std::string> faults;
+    std::vector<Drawing> order;
+    const QRectF window = stage.mapRectToScene(stage.boundingRect());
+    Collect(stage, window, 1, order);
+    const auto overlap = [](QRectF a, QRectF b) {
+        const QRectF both = a & b;
+        return both.width() > noise && both.height() > noise;
+    };
+    const auto firstOf = [&](const QQuickItem& item) {
+        return std::ranges::find_if(
+            order, [&](const Drawing& paint) { return paint.item == &item || item.isAncestorOf(paint.item); });
+    };
+    const auto whole = [&](QRectF area) { return area.adjusted(-noise, -noise, noise, noise).contains(window); };
+    const auto worldSpace = [&](const QQuickItem& item) {
+        const QQuickItem* skin = SkinOf(&item, stage);
+        return std::ranges::any_of(layers, [&](const auto& layer) {
+            return layer.second.root.get() == skin && layer.second.canvas && layer.second.canvas->worldSpace;
+        });
+    };
+
+    // A text that something drawn above it cuts into. Under a scrim over the whole window a screen waits behind a
+    // dialog and is not to be read, except for the guide's words, which hold over any screen; a text wholly hidden is
+    // not on the screen at all.
+    // Also the phrases of a skin, which stand for no control.
+    for (const ControlItem* label : items) {
+        if (!label || !IsDrawn(*label)) continue;
+        const QRectF inked = label->property("inked").toRectF();
+        const auto first = firstOf(*label);
+        if (inked.isEmpty() || first == order.end()) continue;
+        const QRectF ink = Letters(label->mapRectToScene(inked)) & first->clip;
+        if (ink.width() <= noise || ink.height() <= noise) continue;
+        std::string value = label->property("value").toString().toStdString();
+        std::ranges::replace(value, '\n', ' ');
+        const bool guides = Declares(*label, "guides");
+        bool hidden = false;
+        const QQuickItem* cut = nullptr;
+        for (auto above = first + 1; above != order.end() && !hidden; ++above) {
+            if (label->isAncestorOf(above->item) || !overlap(above->area, ink)) continue;
+            // A copy of the same words over it thickens them, as a flourish.
+            if (above->item->inherits("QQuickText") && above->item->property("text") == first->item->property("text")) {
+                continue;
+            }
+            if (whole(above->area)) {
+                // Behind a screen that hides all, such as the loading screen, nothing is to be read.
+                hidden = !guides || above->cover >= 1;
+                cut = cut ? cut : above->item;
+            } else if (above->cover >= hides && above->area.adjusted(-noise, -noise, noise, noise).contains(ink)) {
+                hidden = true;
+            } else if (above->cover >= hides && !cut) {
+                cut = above->item;
+            }
+        }
+        if (hidden) continue;
+        // The map goes on under the panels over it, as it pans.
+        if (cut && !worldSpace(*label))
+            faults.push_back(fmt::format("the text \"{}\" lies under {}", value, NameOf(*cut)));
+        const QPointF across = label->mapToScene({1, 0}) - label->mapToScene({0, 0});
+        const qreal letters = label->property("letters").toReal() * std::hypot(across.x(), across.y());
+        if (letters < leastLetters - 0.01) {
+            faults.push_back(fmt::format("the text \"{}\" is drawn {:.1f} px high", value, letters));
+        }
+        // What it is written on: the nearest plate below it, of its own skin, that lies under the whole line. The fill
+        // of a bar under part of it is not.
+        const QQuickItem* skin = SkinOf(label, stage);
+        for (auto below = std::make_reverse_iterator(first); below != order.rend(); ++below) {
+            if (below->cover < hides || !below->item->inherits("QQuickRectangle") || !skin->isAncestorOf(below->item) ||
+                !below->area.contains(ink.center()) || below->area.left() > ink.left() ||
+                below->area.right() < ink.right()) {
+                continue;
+            }
+            if (!whole(below->area) &&
+                (ink.left() - below->area.left() < leastRoom || below->area.right() - ink.right() < leastRoom)) {
+                faults.push_back(fmt::format("the text \"{}\" touches the edges of {}", value, NameOf(*below->item)));
+            }
+            break;
+        }
+    }
+
+    // A mark of the map or the menu drawn over an open panel.
+    for (auto panel = order.begin(); panel != order.end(); ++panel) {
+        const QQuickItem* slab = panel->item->parentItem();
+        if (!slab || !slab->property("slab").toBool() || firstOf(*slab) != panel) continue;
+        const QRectF area = slab->mapRectToScene(slab->boundingRect()) & panel->clip;
+        for (auto above = panel + 1; above != order.end(); ++above) {
+            if (slab->isAncestorOf(above->item) || !overlap(above->area, area)) continue;
+            if (worldSpace(*above->item) || Declares(*above->item, "beneathPanels")) {
+                faults.push_back(
+                    fmt::format("{} is drawn over the open panel {}", NameOf(*above->item), NameOf(*slab)));
+                break;
+            }
+        }
+    }
+
+    // A list whose rows would go on under what stands over it: the rows reach to both ends of its view once it is
+    // scrolled to each, or only as far down as they go, when they are too few to scroll.
+    std::vector<const QQuickItem*> lists;
+    for (const Drawing& paint : order) {
+        for (const QQuickItem* at = paint.item->parentItem(); at; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable") && std::ranges::find(lists, at) == lists.end()) lists.push_back(at);
+        }
+    }
+    for (const QQuickItem* list : lists) {
+        const auto first = firstOf(*list);
+        if (first == order.end()) continue;
+        const qreal rows = list->property("contentHeight").toReal();
+        QRectF view = list->mapRectToScene(list->boundingRect());
+        if (rows < list->height()) view.setHeight(view.height() * rows / list->height());
+        view &= first->clip;
+        const QQuickItem* skin = SkinOf(list, stage);
+        for (auto above = first; above != order.end(); ++above) {
+            if (list->isAncestorOf(above->item) || !skin->isAncestorOf(above->item) || above->cover < hides) continue;
+            if (!overlap(above->area, view) || above->area.adjusted(-noise, -noise, noise, noise).contains(view))
+                continue;
+            faults.push_back(fmt::format("the list {} runs under {}", NameOf(*list), NameOf(*above->item)));
+            break;
+        }
+    }
+    return faults;
+}
+
 std::vector<std::pair<const ControlItem*, QRectF>> SkinHost::TextsAround(const QQuickItem& item) const {
     std::vector<std::pair<const ControlItem*, QRectF>> texts;
     const QQuickItem* skin = SkinOf(&item, stage);
@@ -351,12 +538,14 @@ void SkinHost::Place(const Canvas& canvas, ControlItem& root) const {
         root.setZ(canvas.sortingOrder);
         return;
     }
-    // Labels shrink as the camera draws back, but only as far as they stay readable. Nearer ones lie on top.
+    // Labels shrink as the camera draws back, but only as far as they stay readable: their smallest text no lower in
+    // the window than any text may be. Nearer ones lie on top.
     constexpr float designPixelsPerUnit = 16;
     const float pixelsPerUnit = engine.screenSize.y / (2 * engine.camera->orthographicSize);
     const Vector2 point = engine.camera->WorldToScreen(canvas.object.Position());
+    const float readable = static_cast<float>(leastLetters / (smallestText * stage.scale()));
     root.setTransformOrigin(QQuickItem::TopLeft);
-    root.setScale(std::clamp(pixelsPerUnit / designPixelsPerUnit, 0.6f, 1.0f));
+    root.setScale(std::max({std::min(pixelsPerUnit / designPixelsPerUnit, 1.0f), 0.6f, readable}));
     root.setPosition({point.x, point.y});
     root.setZ(canvas.sortingOrder + std::clamp(point.y / engine.screenSize.y, 0.0f, 0.99f));
 }

@@ -62,6 +62,11 @@ public:
     /// child named "touch", or else its own, cut by the window, by whatever clips it and by what another skin lays
     /// over it. Neighbours of one skin cut nothing of each other, so that their overlap is seen.
     std::vector<Target> Targets() const;
+    /// What stands wrongly over or under what on the screen as it is now, a line each: a text that something drawn
+    /// above cuts into, a mark of the map or the menu drawn over an open panel, a list that runs under what stands
+    /// over it, a text drawn too small to read, or one that touches the edges of what it is written on. For a screen
+    /// that has come to rest, since a panel on its way in passes over all of these.
+    std::vector<std::string> Layering() const;
     /// Everything that has gone wrong so far, with the visible controls that no skin shows.
     std::set<std::string> Problems() const;
 
@@ -108,6 +113,10 @@ private:
     };
 
     static constexpr int rowsPerFrame = 2;
+    /// In window pixels: letters lower than this cannot be read on a phone.
+    static constexpr qreal leastLetters = 11;
+    /// The kit's smallest size of text, in design pixels (the theme's `small`).
+    static constexpr qreal smallestText = 17;
     /// A skin out of sight this many seconds is let go, and made again when it is next seen: a closed screen then
     /// costs no memory, and one that is closed and opened again at once is not made twice.
     static constexpr double releaseAfterSeconds = 2;

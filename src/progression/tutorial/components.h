@@ -125,33 +125,39 @@ struct EventTriggerComponent {
 };
 COMPONENT(EventTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers);
 
-/// Also met by an entity that was past the level before the step began.
+/// Also met by an entity that was past the level before the step began. `reached` is the highest level index that a
+/// matching entity had at the last check, for the task box.
 struct LevelTriggerComponent {
     ComponentValue eventComponent;
     ComponentList identifiers;
     int levelIndex = 0;
+    int reached = -1;
 };
-COMPONENT(LevelTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, levelIndex);
+COMPONENT(LevelTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, levelIndex,
+          TRANSIENT(reached));
 
-/// Counts every entity with `BuildingComponent`, the catalogue's included.
+/// Counts every entity with `BuildingComponent`, the catalogue's included; `built` is that count at the last check.
 struct BuildingCountTriggerComponent {
     ComponentValue eventComponent;
     ComponentList identifiers;
     int count = 0;
+    int built = 0;
 };
-COMPONENT(BuildingCountTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, count);
+COMPONENT(BuildingCountTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, count,
+          TRANSIENT(built));
 
-/// Met in the pass after the money was enough for the first building of the preset's table. `cost` is that price as
-/// last checked, for the task box to show beside the savings.
+/// Met in the pass after the money was enough for the first building of the preset's table. `cost` is that price and
+/// `saved` the money, as last checked, for the task box to show.
 struct MoneyForBuildingTriggerComponent {
     ComponentValue eventComponent;
     ComponentList identifiers;
     const EntityPreset* cityBuilderPreset = nullptr;
     bool isExecute = false;
     double cost = 0;
+    double saved = 0;
 };
 COMPONENT(MoneyForBuildingTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, cityBuilderPreset,
-          isExecute, TRANSIENT(cost));
+          isExecute, TRANSIENT(cost), TRANSIENT(saved));
 
 /// Met in the pass after the money was enough for the factory of the preset's city.
 struct MoneyForFactoryTriggerComponent {
@@ -160,9 +166,10 @@ struct MoneyForFactoryTriggerComponent {
     const EntityPreset* tradingCityPreset = nullptr;
     bool isExecute = false;
     double cost = 0;
+    double saved = 0;
 };
 COMPONENT(MoneyForFactoryTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, tradingCityPreset,
-          isExecute, TRANSIENT(cost));
+          isExecute, TRANSIENT(cost), TRANSIENT(saved));
 
 /// Met in the pass after the money was enough to hire a manager, at the price that the managers ask now.
 struct MoneyForManagerTriggerComponent {
@@ -170,22 +177,24 @@ struct MoneyForManagerTriggerComponent {
     ComponentList identifiers;
     bool isExecute = false;
     double cost = 0;
+    double saved = 0;
 };
 COMPONENT(MoneyForManagerTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, isExecute,
-          TRANSIENT(cost));
+          TRANSIENT(cost), TRANSIENT(saved));
 
-/// Met once saving up for the preset's city, at the income of now, is quicker than upgrading on: no next level of a
-/// part that holds an open city back would pay for itself before the savings come in. Also met when the money is
-/// there. So a step that asks for upgrades ends where each further one would only put the city off. `cost` is the
-/// price of that next level as last checked, for the task box to show beside the savings.
+/// Met once the income per minute would save up for the preset's city within `minutes`, or when the money is there.
+/// So a step that asks for upgrades ends at an income that the player can see coming, rather than at a point that
+/// moves with every level. `income` and `incomeNeeded` are the income and that goal as last checked, for the task box.
 struct SavingQuickerTriggerComponent {
     ComponentValue eventComponent;
     ComponentList identifiers;
     const EntityPreset* tradingCityPreset = nullptr;
-    double cost = 0;
+    double minutes = 0;
+    double income = 0;
+    double incomeNeeded = 0;
 };
 COMPONENT(SavingQuickerTriggerComponent, Marks::SharedDataComponent, eventComponent, identifiers, tradingCityPreset,
-          TRANSIENT(cost));
+          minutes, TRANSIENT(income), TRANSIENT(incomeNeeded));
 
 /// Never met by itself: a step with it waits for its message box's button.
 struct StateExistTriggerComponent {

@@ -6,6 +6,7 @@
 // systems of earlier groups leave their events in time; later groups and handlers do not.
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <limits>
 
@@ -82,7 +83,9 @@ class EventTriggerSystem final : public BaseEventTriggerSystem<EventTriggerCompo
 class LevelTriggerSystem final : public BaseEventTriggerSystem<LevelTriggerComponent> {
 protected:
     bool CheckEntity(LevelTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
-        return candidate.GetOrAdd<LevelComponent>().levelIndex >= record.levelIndex;
+        const int level = candidate.GetOrAdd<LevelComponent>().levelIndex;
+        record.reached = std::max(record.reached, level);
+        return level >= record.levelIndex;
     }
 };
 
@@ -90,7 +93,8 @@ class BuildingCountTriggerSystem final : public BaseEventTriggerSystem<BuildingC
 protected:
     bool CheckEntity(BuildingCountTriggerComponent& record, EntityHandle /*step*/,
                      EntityHandle /*candidate*/) override {
-        return buildings.EntityCount() >= record.count;
+        record.built = buildings.EntityCount();
+        return record.built >= record.count;
     }
 
 private:
@@ -103,6 +107,7 @@ template <class T>
 bool CheckMoney(T& record, EntityHandle candidate, double cost) {
     const auto* money = candidate.TryGet<MoneyComponent>();
     record.cost = cost;
+    record.saved = money ? money->money : 0;
     record.isExecute = money && cost > 0 && money->money >= cost;
     return false;
 }
@@ -133,64 +138,19 @@ private:
     EntityFilter<With<ManagersInfoComponent>> offices{this};
 };
 
-/// Weighs each open city's next level against the savings: the cheapest gain of the parts that hold it back. A level
-/// of one part raises the city's income for good only once its other two parts have followed, so the gain costs about
-/// three times that level's price.
+/// The goal is the city's price over the minutes of saving, and stays where it is while the player upgrades towards
+/// it; the savings count only once they reach the price itself.
 class SavingQuickerTriggerSystem final : public BaseEventTriggerSystem<SavingQuickerTriggerComponent> {
 protected:
     bool CheckEntity(SavingQuickerTriggerComponent& record, EntityHandle /*step*/, EntityHandle candidate) override {
-        constexpr double partsOfACity = 3;
         const auto* money = candidate.TryGet<MoneyComponent>();
         const auto* production = candidate.TryGet<ProductionComponent>();
         if (!money || !production) return false;
         const double goal = record.tradingCityPreset->GetComponent<TradingCityComponent>().factoryCost;
-        // Nothing comes in yet: an upgrade is the only way.
-        const double minutesToGoal = production->production > 0
-                                         ? std::max(0.0, goal - money->money) / production->production
-                                         : std::numeric_limits<double>::infinity();
-        bool quicker = true;
-        record.cost = 0;
-        for (auto [city, id, bottleneck, cargoPrice] : openCities) {
-            const Offer offer = CheapestGain(id, bottleneck.productivity);
-            if (offer.price <= 0) continue;
-            if (record.cost == 0 || offer.price < record.cost) record.cost = offer.price;
-            const double minutesToPayBack = partsOfACity * offer.pricePerGain / (cargoPrice.CurrentValue * 60);
-            if (minutesToPayBack < minutesToGoal) quicker = false;
-        }
-        return quicker;
+        record.income = production->production;
+        record.incomeNeeded = goal / record.minutes;
+        return money->money >= goal || record.income >= record.incomeNeeded;
     }
-
-private:
-    struct Offer {
-        double price = 0;
-        /// Per unit of productivity gained.
-        double pricePerGain = std::numeric_limits<double>::infinity();
-    };
-
-    /// Of the next levels of the parts that are no stronger than the city's bottleneck, the one with the lowest price
-    /// per unit of productivity; a transport line counts by the whole delivery.
-    Offer CheapestGain(CityId city, double bottleneck) const {
-        double delivery = 0;
-        for (auto [part, partCity, level, price, table, output] : parts) {
-            if (partCity == city && table.isDelivery) delivery += output.productivity;
-        }
-        Offer cheapest;
-        for (auto [part, partCity, level, price, table, output] : parts) {
-            if (partCity != city || level.IsLast() || level.levelIndex < 0) continue;
-            if ((table.isDelivery ? delivery : output.productivity) > bottleneck) continue;
-            const double gain = table.productivityLevels.Nearest(level.Number()) - output.productivity;
-            if (gain > 0 && price.CurrentValue / gain < cheapest.pricePerGain) {
-                cheapest = {price.CurrentValue, price.CurrentValue / gain};
-            }
-        }
-        return cheapest;
-    }
-
-    EntityFilter<CityId, ProductivityComponent, CargoCostComponent, With<TradingCityComponent, FactoryBoughtState>>
-        openCities{this};
-    EntityFilter<CityId, LevelComponent, UpgradeCostComponent, ProductivityLevelsComponent, ProductivityComponent,
-                 Without<LockComponent>>
-        parts{this};
 };
 
 template <class T>
@@ -283,6 +243,9 @@ void CheckTriggers(const Assets& assets, const Scene& /*scene*/) {
             const auto* city = value->As<SavingQuickerTriggerComponent>()->tradingCityPreset;
             if (!city || !city->HasComponent<TradingCityComponent>()) {
                 preset->FailData("its SavingQuickerTriggerComponent names no trading city");
+            }
+            if (!(value->As<SavingQuickerTriggerComponent>()->minutes > 0)) {
+                preset->FailData("its SavingQuickerTriggerComponent saves for no time: minutes must be above 0");
             }
         }
     }

@@ -47,10 +47,9 @@ class CrossPromoModal final : public ModalView {
         ModalView::Show();
     }
 
-    /// A platform that has no link opens nothing.
+    /// A platform that has no link opens nothing, and is told so as a link that fails is.
     void ShowApp() const {
-        const std::string& url = entity.Get<TargetURLPratformComponent>().promo.url;
-        if (!url.empty()) GetEngine().services.Get<IUrlOpener>().OpenURL(url);
+        if (entity.IsValid()) entity.Set(OpenURLRequestEvent{entity.Get<TargetURLPratformComponent>().promo.url});
     }
 
 private:

@@ -9,6 +9,8 @@
 TAG(SettingsComponent, Marks::IdentifierMainComponent);
 TAG(SettingsScreenShowEvent, Marks::EventComponent);
 TAG(TechOfflineEvent, Marks::EventComponent);
+/// On the settings: the support id has been put on the clipboard.
+TAG(TextCopiedEvent, Marks::EventComponent);
 
 // Business trips
 

@@ -52,8 +52,10 @@ class SettingsScreen final : public ScreenView {
 
     void UpdateContent() override { audioSettingsView.UpdateState(); }
 
+    /// The clipboard shows nothing of itself, so the notice says that the id is there.
     void CopyDeviceId() const {
         GetEngine().services.Get<Clipboard>().SetText(GetEngine().services.Get<const Device>().uniqueIdentifier);
+        if (entity.IsValid()) entity.Set<TextCopiedEvent>();
     }
 
 private:

@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/config/config.h"
 #include "core/helpers/idle_number.h"
 #include "core/lifecycle/components.h"
 #include "economy/trading/components.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
 #include "progression/tutorial/components.h"
+#include "progression/tutorial/progress.h"
 #include "ui/framework/ref_init_system.h"
 #include "ui/framework/screen_view.h"
+#include "ui/framework/widgets.h"
 #include "ui/screens/components.h"
 
 namespace {
@@ -70,19 +75,12 @@ private:
     Button& actionButton = Child<Button>("actionButton").OnClick(*this, &TutorialMessageBoxView::OnActionButtonClicked);
 };
 
-/// The price that a step waits for the player to save up, once its trigger has looked; 0 for any other step.
-double SavingGoal(EntityHandle step) {
-    if (const auto* building = step.TryGet<MoneyForBuildingTriggerComponent>()) return building->cost;
-    if (const auto* factory = step.TryGet<MoneyForFactoryTriggerComponent>()) return factory->cost;
-    if (const auto* manager = step.TryGet<MoneyForManagerTriggerComponent>()) return manager->cost;
-    if (const auto* upgrade = step.TryGet<SavingQuickerTriggerComponent>()) return upgrade->cost;
-    return 0;
-}
-
-/// While the step waits for savings, its second line shows them against the price, so that the player sees the
-/// money come in as they collect it.
+/// Under the task, what ends the step and how far the player is towards it, in the step's own terms, from the
+/// step's trigger: the savings against a price, the income against the income at which saving up is quicker, a
+/// level against its goal, the seconds left. A step that a tap ends has no such line.
 class TutorialTaskBoxView final : public EntityView {
-    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup, savedString);
+    BEHAVIOUR(TutorialTaskBoxView, EntityView, canvasGroup, savedString, incomeString, timeLeftString, levelString,
+              buildingsString);
 
     void Awake() override {
         if (!canvasGroup) canvasGroup = &object.GetOrAddBehaviour<CanvasGroup>();
@@ -91,6 +89,7 @@ class TutorialTaskBoxView final : public EntityView {
     void Show() override {
         taskText.text = entity.Get<TutorialTaskBoxComponent>().Description();
         progressText.text.clear();
+        shown = {};
         SetShow(*canvasGroup, true, false);
         EntityView::Show();
     }
@@ -100,26 +99,56 @@ class TutorialTaskBoxView final : public EntityView {
         EntityView::Hide();
     }
 
-    /// Writes the line only when the money or the price has changed.
-    void ShowSavings(double money) {
-        const double goal = entity.IsValid() ? SavingGoal(entity) : 0;
-        if (money == shownMoney && goal == shownGoal && !progressText.text.empty() == (goal > 0)) return;
-        shownMoney = money;
-        shownGoal = goal;
-        progressText.text =
-            goal > 0 ? Format(LocalizeString(savedString), "<sprite=0> " + ToIdleNumber(std::min(money, goal)),
-                              "<sprite=0> " + ToIdleNumber(goal))
-                     : std::string();
+    /// Writes the line only when what it shows has changed.
+    void ShowProgress() {
+        using enum StepProgressKind;
+        StepProgress progress = ProgressOf(entity);
+        // Whole seconds are what the line shows; counting down to the next one changes nothing on it.
+        if (progress.kind == TimeLeft) progress.value = std::ceil(progress.value);
+        if (progress.kind == shown.kind && progress.value == shown.value && progress.goal == shown.goal) return;
+        shown = progress;
+        const LocalizationConfig& captions = GlobalDataContainer::Captions();
+        const auto money = [](double amount) { return "<sprite=0> " + ToIdleNumber(amount); };
+        const auto income = [&captions](double amount) {
+            return "+" + ToIdleNumber(amount) + "/" + captions.MinutesShort();
+        };
+        const auto count = [](double amount) { return std::to_string(std::lround(amount)); };
+        switch (progress.kind) {
+            case None: progressText.text.clear(); break;
+            case Savings:
+                progressText.text = Format(LocalizeString(savedString), money(std::min(progress.value, progress.goal)),
+                                           money(progress.goal));
+                break;
+            case Income:
+                progressText.text = Format(LocalizeString(incomeString),
+                                           income(std::min(progress.value, progress.goal)), income(progress.goal));
+                break;
+            case TimeLeft:
+                progressText.text =
+                    Format(LocalizeString(timeLeftString), count(progress.value) + captions.SecondsShort());
+                break;
+            case Level:
+                progressText.text = Format(LocalizeString(levelString), count(std::min(progress.value, progress.goal)),
+                                           count(progress.goal));
+                break;
+            case Buildings:
+                progressText.text = Format(LocalizeString(buildingsString),
+                                           count(std::min(progress.value, progress.goal)), count(progress.goal));
+                break;
+        }
     }
 
     Ref<CanvasGroup> canvasGroup;
     TextKey savedString;
+    TextKey incomeString;
+    TextKey timeLeftString;
+    TextKey levelString;
+    TextKey buildingsString;
 
 private:
     Text& taskText = Child<Text>("taskText");
     Text& progressText = Child<Text>("progressText");
-    double shownMoney = 0;
-    double shownGoal = 0;
+    StepProgress shown;
 };
 
 /// The first shown button of that name at or below the object, depth first.
@@ -180,7 +209,8 @@ class TutorialScreen final : public ScreenView {
 
 private:
     /// The pointer `upgradeOrange` points at the upgrade of the part that the city's screen marks as holding the city
-    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line.
+    /// back: the one whose bar is the shortest while not full. The delivery's is that of its first shown line. Outside
+    /// the tutorial a hold buys on for as long as it lasts; under this pointer it ends where the mark moves.
     void AimAtOrangePart() {
         if (!IsVisible(upgradeOrange)) return;
         static constexpr std::pair<const char*, std::array<const char*, 3>> parts[] = {
@@ -207,7 +237,15 @@ private:
             path = found->Path();
             break;
         }
-        if (upgradeOrangeAim.text != path) upgradeOrangeAim.text = path;
+        if (upgradeOrangeAim.text == path) return;
+        // The mark has moved on: a hold on the part that it left would spend the savings on a part that no longer
+        // holds the city back. The hold lets go, and the player takes it up again where the mark now stands.
+        SceneObject* left =
+            upgradeOrangeAim.text.empty() ? nullptr : GetEngine().scene.Root().Find(upgradeOrangeAim.text);
+        if (left) {
+            if (auto* held = left->GetBehaviour<UpgradeButton>()) held->OnPointerUp(false);
+        }
+        upgradeOrangeAim.text = path;
     }
 
     void ClearTheWay(bool stepRuns) {
@@ -290,7 +328,7 @@ private:
         }
         if (messageBoxHides.Any() && messageBox.IsShow()) messageBox.Hide();
         if (taskBoxHides.Any() && taskBox.IsShow()) taskBox.Hide();
-        if (taskBox.IsShow() && wallets.Any()) taskBox.ShowSavings(wallets.Entity(0).Get<MoneyComponent>().money);
+        if (taskBox.IsShow()) taskBox.ShowProgress();
         screen.UpdateTargets(steps.Any());
     }
 
@@ -303,7 +341,6 @@ private:
     EntityFilter<With<TutorialCompleteEvent>> ended{this};
     EntityFilter<With<TutorialMessageBoxHideEvent>> messageBoxHides{this};
     EntityFilter<With<TutorialTaskBoxHideEvent>> taskBoxHides{this};
-    EntityFilter<With<GlobalComponent, MoneyComponent>> wallets{this};
     EntityFilter<With<TutorialStepComponent>> steps{this};
 };
 

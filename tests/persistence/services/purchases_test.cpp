@@ -108,7 +108,7 @@ TEST_F(Purchases, ANonConsumablePaysOnlyOnce) {
     Start();
     for (int time = 0; time < 2; ++time) {
         Buy();
-        driver.Frame();
+        driver.Run(0.1);  // The transaction is written down on a worker, and then paid.
     }
     EXPECT_EQ(Diamonds(), 5);
     EXPECT_EQ(Unfinished(), 0u);
@@ -162,7 +162,7 @@ TEST_F(Purchases, NoFailureOfTheStoreChargesPaysOrSavesAnything) {
     }
     std::filesystem::remove(records);
     Buy();
-    driver.Frame();
+    driver.Run(0.1);
     EXPECT_EQ(Diamonds(), 5);
     EXPECT_EQ(Unfinished(), 0u);
 }

@@ -103,7 +103,7 @@ TEST_F(ReviewSystems, TheCommunityLinkFollowsTheCultureOfTheDevice) {
     }
 }
 
-// The promotion takes this platform's own link or none, and with none its button opens nothing.
+// The promotion takes this platform's own link or none, and with none its button opens nothing, and says so.
 TEST_F(Review, ThePromotionOpensOnlyALinkOfThisPlatform) {
     const std::string desktop =
         R"({ "platform": "Desktop", "url": "https://example.com/lighthouse-keeper", "bundleId": "com.example.lighthouse" },)";
@@ -117,6 +117,7 @@ TEST_F(Review, ThePromotionOpensOnlyALinkOfThisPlatform) {
         Script("tap MainMenuScreen/sideButtons/crossPromoButton\ntap CrossPromoModal/showAppButton");
         EXPECT_EQ(Opened(driver), ownLink ? std::vector<std::string>{"https://example.com/lighthouse-keeper"}
                                           : std::vector<std::string>{});
+        EXPECT_EQ(Script("state Notice/box"), ownLink ? "hidden" : "shown");
         driver.Kill();
     }
 }
@@ -142,7 +143,8 @@ TEST(Links, OnlyWebLinksWithAHostLeaveTheGame) {
         {"https://example.com/\n--new-window", false},
     };
     for (const auto& [url, opens] : cases) {
-        LocalUrlOpener opener;
+        AnswerQueue answers;
+        LocalUrlOpener opener(answers);
         int started = 0;
         opener.browser = [&started](const std::string&) { return ++started > 0; };
         opener.OpenURL(url);

@@ -1,8 +1,12 @@
+#include <map>
+#include <vector>
+
 #include "core/camera/camera_movement.h"
 #include "drive/hands.h"
 #include "economy/trading/components.h"
 #include "engine/base/files.h"
 #include "entities/components.h"
+#include "entities/preset.h"
 #include "progression/tutorial/components.h"
 #include "progression/tutorial/items.h"
 #include "support/systems_fixture.h"
@@ -82,9 +86,59 @@ TEST_F(TutorialTest, AStepThatWaitsForSavingsShowsThemAgainstThePrice) {
     }
 }
 
-/// A step that asks for upgrades shows the price of the next level of the part that holds the city back, and ends
-/// once saving up for the next city is the quicker way: not while a cheap level would bring it nearer.
-TEST_F(TutorialTest, UpgradingEndsWhenSavingForTheNextCityIsQuicker) {
+/// Every step that the player may wait through says under its task what ends it and how far they are; one that a
+/// tap ends says nothing more. Each step of the tutorial is started in turn, with the same money.
+TEST_F(TutorialTest, EveryStepThatTakesAWhileShowsHowFarItHasCome) {
+    const std::map<std::string, std::string> expected = {
+        {"hello", ""},
+        {"buyFactory", ""},
+        {"followLorry", "24s left"},
+        {"collect", ""},
+        {"bottleneck", ""},
+        {"upgrade", "Level 1 of 2"},
+        {"visitor", ""},
+        {"saveForManager", "Saved <sprite=0> 250 of <sprite=0> 600"},
+        {"hire", ""},
+        {"assign", ""},
+        {"wellDone", "4s left"},
+        {"upgradeMore", "Income +162/m of +60K/m"},
+        {"saveForBuilding", "Saved <sprite=0> 250 of <sprite=0> 400"},
+        {"townView", "ends at once"},
+        {"build", ""},
+        {"saveForCity", "Saved <sprite=0> 250 of <sprite=0> 300K"},
+        {"buyCity", ""},
+        {"goodbye", ""},
+    };
+    std::vector<std::string> tags;
+    for (const EntityPreset* step : Find("TutorialComponent").Get<TutorialStepsContainer>().steps) {
+        tags.push_back(step->GetComponent<TutorialStepComponent>().tag);
+    }
+    std::map<std::string, std::string> shown;
+    for (int index = 0; index < std::ssize(tags); ++index) {
+        // The step in progress completes as the one before this, so that this one starts as it would in play.
+        if (index > 0) {
+            Find("TutorialComponent").Get<TutorialStepIndexComponent>().index = index - 1;
+            Find("TutorialStepComponent").Set<TutorialStepCompleteEvent>();
+        }
+        Script("set GlobalComponent MoneyComponent {\"money\":250}\nrun 0.1");
+        const std::string running = Find("TutorialStepComponent").Get<TutorialStepComponent>().tag;
+        if (running != tags[index]) {
+            shown[tags[index]] = "ends at once";
+        } else if (Script("state TutorialScreen/taskBox/progressText") == "shown") {
+            shown[tags[index]] = Script("text TutorialScreen/taskBox/progressText");
+        } else {
+            shown[tags[index]] = "";
+        }
+        // The later steps need the mill.
+        if (running == "buyFactory")
+            Script("tap WorldLabels/Factory1/lockState/buyButton\ntap BuyFactoryModal/buyButton");
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+/// A step that asks for upgrades shows the income against the income that saves up for the next city in its
+/// minutes, and ends there, or once the money for that city is there. What it shows is what ends it.
+TEST_F(TutorialTest, UpgradingEndsAtTheIncomeThatItShows) {
     Script(R"(tap TutorialScreen/messageBox/actionButton
 run 1.5
 tap WorldLabels/Factory1/lockState/buyButton
@@ -93,10 +147,18 @@ set TutorialComponent TutorialStepIndexComponent {"tag":"upgradeMore"}
 run 11 0.25
 kill
 start
-set GlobalComponent MoneyComponent {"money":5}
 run 0.5)");
     ASSERT_EQ(StepTag(), "upgradeMore");
-    EXPECT_EQ(Script("text TutorialScreen/taskBox/progressText"), "Saved <sprite=0> 5 of <sprite=0> 9.1");
+    // The next city costs 300K, to be saved in 5 minutes.
+    EXPECT_EQ(Script("text TutorialScreen/taskBox/progressText"), "Income +162/m of +60K/m");
+    Script("set GlobalComponent ProductionComponent {\"production\":59000}\nrun 0.5");
+    EXPECT_EQ(Script("text TutorialScreen/taskBox/progressText"), "Income +59K/m of +60K/m");
+    EXPECT_EQ(StepTag(), "upgradeMore");
+    Script("set GlobalComponent ProductionComponent {\"production\":60000}\nrun 0.5");
+    EXPECT_NE(StepTag(), "upgradeMore");
+
+    Script("set TutorialComponent TutorialStepIndexComponent {\"tag\":\"upgradeMore\"}\nrun 11 0.25\nkill\nstart");
+    ASSERT_EQ(StepTag(), "upgradeMore");
     Script("set GlobalComponent MoneyComponent {\"money\":299000}\nrun 0.5");
     EXPECT_EQ(StepTag(), "upgradeMore");
     Script("set GlobalComponent MoneyComponent {\"money\":300000}\nrun 0.5");

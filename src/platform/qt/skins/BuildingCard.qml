@@ -39,7 +39,7 @@ Card {
         x: root.side; y: 42
         width: root.room
         control: "buffText"
-        size: Theme.small + 1
+        size: Theme.small
         color: root.locked ? Theme.inkSoft : Qt.darker(Theme.buy, 1.2)
         align: Text.AlignLeft
     }

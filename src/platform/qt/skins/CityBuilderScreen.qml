@@ -43,7 +43,7 @@ Sheet {
 
         Plate {}
         Icon { x: 8; anchors.verticalCenter: parent.verticalCenter; icon: "builder/cell"; size: 32 }
-        Label { anchors { fill: parent; leftMargin: 46; rightMargin: 10 } control: "reasonText"; size: Theme.small + 1; color: Theme.inkSoft; wrap: true }
+        Label { anchors { fill: parent; leftMargin: 46; rightMargin: 10 } control: "reasonText"; size: Theme.small; color: Theme.inkSoft; wrap: true }
     }
 
     // A card of a building that is unlocked with parts.
@@ -67,7 +67,7 @@ Sheet {
             y: collected.height - height - 2
             control: "level"
             label: "levelText"
-            textSize: 13
+            textSize: Theme.small
             color: Theme.warning
         }
     }
@@ -105,7 +105,7 @@ Sheet {
 
                 Plate {}
                 Icon { x: 10; anchors.verticalCenter: parent.verticalCenter; icon: "menu/lock"; size: 30 }
-                Label { anchors { fill: parent; leftMargin: 46; rightMargin: 12 } control: "lockText"; size: Theme.small + 1; color: Theme.inkSoft }
+                Label { anchors { fill: parent; leftMargin: 46; rightMargin: 12 } control: "lockText"; size: Theme.small; color: Theme.inkSoft }
             }
         }
     }
@@ -152,7 +152,7 @@ Sheet {
                 x: landmark.side; y: 70
                 width: landmark.room
                 control: "descriptionText"
-                size: 14
+                size: Theme.small
                 color: Theme.inkSoft
                 align: Text.AlignLeft
                 wrap: true
@@ -190,7 +190,7 @@ Sheet {
         raised: false
 
         Icon { x: 12; anchors.verticalCenter: parent.verticalCenter; icon: "builder/cell"; size: 46 }
-        Label { x: 70; y: 7; width: parent.width - 80; textKey: "builder.cellsUsed"; size: 14; color: Theme.inkSoft; align: Text.AlignLeft }
+        Label { x: 70; y: 7; width: parent.width - 80; textKey: "builder.cellsUsed"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
         Label { x: 70; y: 26; width: parent.width - 80; control: "freeSlotsText"; size: Theme.large; align: Text.AlignLeft }
     }
 

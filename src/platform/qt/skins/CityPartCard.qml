@@ -66,12 +66,14 @@ Card {
         }
     }
 
+    // Over whatever the card holds, such as the lines of a delivery.
     Badge {
         x: root.barLeft - 4
         y: -14
+        z: 1
         visible: root.bottleneck
         textKey: "cityScreen.bottleneck"
-        textSize: Theme.small - 2
+        textSize: Theme.small
         height: 25
 
         SequentialAnimation on scale {

@@ -65,7 +65,7 @@ Sheet {
                             y: day.grand ? (parent.height - height) / 2 : 10
                             spacing: 6
 
-                            Label { id: word; textKey: "daily.day"; size: day.grand ? Theme.title : Theme.small + 1; color: ready.shown ? Theme.buy : Theme.inkSoft }
+                            Label { id: word; textKey: "daily.day"; size: day.grand ? Theme.title : Theme.small; color: ready.shown ? Theme.buy : Theme.inkSoft }
                             Label { control: "indexText"; size: word.size; color: word.color }
                         }
 
@@ -95,7 +95,7 @@ Sheet {
             Sparkles { anchors.fill: parent; control: "sparkles"; stars: 5; starSize: 22 }
         }
 
-        Label { width: parent.width; textKey: "prize.minutes"; size: Theme.small - 1; color: Theme.inkSoft }
+        Label { width: parent.width; textKey: "prize.minutes"; size: Theme.small; color: Theme.inkSoft }
 
         GameButton {
             width: parent.width

@@ -12,6 +12,6 @@ Dialog {
         Icon { anchors.centerIn: parent; control: "icon"; size: 160 }
     }
 
-    ShopRewardRow { width: parent.width; tileWidth: 138; tileHeight: 164; named: true }
+    ShopRewardRow { width: parent.width; tileWidth: 142; tileHeight: 164; spacing: 4; named: true }
     GameButton { anchors.horizontalCenter: parent.horizontalCenter; width: 260; control: "closeButton"; textKey: "singleReward.collect" }
 }

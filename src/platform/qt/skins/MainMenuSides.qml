@@ -114,7 +114,7 @@ Group {
                                     control: "timerText"
 
                                     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.ink; border { width: 2; color: Theme.light } }
-                                    Label { id: timeLabel; anchors.centerIn: parent; value: timer.text; size: 14; color: Theme.light }
+                                    Label { id: timeLabel; anchors.centerIn: parent; value: timer.text; size: Theme.small; color: Theme.light }
                                 }
                             }
                         }

@@ -26,7 +26,7 @@ Card {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
 
-            Label { height: 24; textKey: "manager.grade." + grade.control; size: Theme.small + 1; color: Theme.light }
+            Label { height: 24; textKey: "manager.grade." + grade.control; size: Theme.small; color: Theme.light }
             Item { width: 6; height: 1 }
             Repeater { model: grade.stars; Icon { icon: "ui/star"; size: 23 } }
         }
@@ -44,9 +44,9 @@ Card {
         width: parent.width - 2 * x
         height: 50
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; icon: bonus.icon; size: 40 }
-        Label { x: 48; width: parent.width - x; control: bonus.value; size: Theme.large; color: bonus.color; align: Text.AlignLeft }
-        Label { x: 48; y: 27; width: parent.width - x; control: bonus.caption; size: Theme.small - 1; color: Theme.inkSoft; align: Text.AlignLeft }
+        Icon { anchors.verticalCenter: parent.verticalCenter; icon: bonus.icon; size: 32 }
+        Label { x: 38; width: parent.width - x; control: bonus.value; size: Theme.large; color: bonus.color; align: Text.AlignLeft }
+        Label { x: 38; y: 27; width: parent.width - x; control: bonus.caption; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
     }
 
     Grade { control: "simple"; stars: 1; color: "#4e9c78" }
@@ -92,7 +92,7 @@ Card {
             color: Theme.well
             raised: false
 
-            Label { anchors { fill: parent; margins: 10 } value: "<sprite=0>" + Host.phrase("manager.collecting"); size: Theme.small; color: Theme.inkSoft }
+            Label { anchors { fill: parent; margins: 6 } value: "<sprite=0>" + Host.phrase("manager.collecting"); size: Theme.small; color: Theme.inkSoft }
         }
 
         GameButton { anchors.fill: parent; control: "assignButton"; textKey: "manager.assign" }

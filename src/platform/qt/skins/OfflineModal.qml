@@ -10,7 +10,7 @@ Dialog {
         property string textKey
 
         width: parent.width
-        height: 84
+        height: 100
 
         Card { anchors.fill: parent; color: suggestion.down ? Theme.well : "#fff3c9"; outline: Theme.gold }
         Icon { x: 10; y: 10; icon: suggestion.icon; size: 64 }
@@ -23,6 +23,7 @@ Dialog {
             size: Theme.small
             color: Theme.inkSoft
             align: Text.AlignLeft
+            wrap: true
         }
 
         Icon { x: parent.width - 48; y: 24; icon: "ui/more"; size: 36 }
@@ -30,10 +31,11 @@ Dialog {
 
     titleKey: "offline.title"
 
+    // No larger than its room, so that its beams stay off the title.
     Glory {
         width: parent.width
         height: 170
-        size: 200
+        size: 170
 
         Icon { anchors.centerIn: parent; icon: "rewards/money"; size: 130 }
     }

@@ -35,11 +35,13 @@ Card {
             align: root.across ? Text.AlignLeft : Text.AlignHCenter
         }
 
+        // As wide as the tile allows, for a long word.
         Label {
-            width: parent.width
-            height: root.named ? 40 : 0
+            x: (parent.width - width) / 2
+            width: root.width - 10
+            height: root.named ? 46 : 0
             control: root.named ? "nameText" : ""
-            size: Theme.small - 2
+            size: Theme.small
             color: Theme.inkSoft
             wrap: true
         }

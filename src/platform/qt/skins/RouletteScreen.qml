@@ -106,8 +106,8 @@ Sheet {
         textKey: "roulette.spin"
         textSize: Theme.title
 
-        Badge { anchors { right: parent.right; rightMargin: -24 } y: -6; control: "badgeState"; textKey: "roulette.free" }
+        Badge { anchors { right: parent.right; rightMargin: -24 } y: -22; control: "badgeState"; textKey: "roulette.free" }
     }
 
-    Label { id: note; anchors.bottom: parent.bottom; width: parent.width; textKey: "prize.minutes"; size: Theme.small - 1; color: Theme.inkSoft }
+    Label { id: note; anchors.bottom: parent.bottom; width: parent.width; textKey: "prize.minutes"; size: Theme.small; color: Theme.inkSoft }
 }

@@ -111,7 +111,7 @@ Dialog {
             height: 60
             control: "button"
             textKey: "trips.manager.send"
-            textSize: Theme.small + 1
+            textSize: Theme.small
             color: Theme.buy
         }
     }

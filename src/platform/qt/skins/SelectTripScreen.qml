@@ -35,7 +35,7 @@ Dialog {
                     id: slot
 
                     width: offers.share
-                    height: 252
+                    height: 242
                     child: index
                     scale: down ? 0.97 : 1
 

@@ -88,13 +88,13 @@ Sheet {
 
         Card {
             width: parent.width
-            height: 112
+            height: 124
             color: Theme.well
             raised: false
 
             Label { x: 16; y: 10; width: parent.width - 32; height: 24; textKey: "settings.support"; size: Theme.body; align: Text.AlignLeft }
             Label { x: 16; y: 38; width: parent.width - 184; height: 30; control: "deviceIdText"; size: Theme.body; color: Theme.inkSoft; align: Text.AlignLeft }
-            Label { x: 16; y: 76; width: parent.width - 184; height: 22; textKey: "settings.supportHint"; size: 14; color: Theme.inkSoft; align: Text.AlignLeft }
+            Label { x: 16; y: 72; width: parent.width - 184; height: 44; textKey: "settings.supportHint"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft; wrap: true }
 
             GameButton {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
@@ -102,7 +102,7 @@ Sheet {
                 height: 58
                 control: "copyButton"
                 textKey: "settings.copy"
-                textSize: Theme.small + 1
+                textSize: Theme.small
                 color: Theme.research
             }
         }

@@ -5,7 +5,7 @@ Sheet {
     id: root
 
     component ShopTab: Tab {
-        width: (tabs.width - 4 * tabs.spacing) / 5
+        width: (tabs.width - 2 * tabs.spacing) / 3
         selected: mark.shown
 
         Group { id: mark; control: "selectState" }
@@ -63,8 +63,8 @@ Sheet {
         width: (parent.width - (across - 1) * Theme.gap) / across
         height: 224
 
-        Label { x: 6; y: 4; width: parent.width - 12; height: 40; control: "nameText"; size: 15; wrap: true; color: Theme.inkSoft }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 42; control: "icon"; size: 84 }
+        Label { x: 6; y: 4; width: parent.width - 12; height: 52; control: "nameText"; wrap: true; color: Theme.inkSoft }
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 56; control: "icon"; size: 70 }
 
         Group {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -130,16 +130,18 @@ Sheet {
 
         Icon { x: 10; y: 12; control: "icon"; size: 100 }
         Label { x: 122; y: 12; width: 350; height: 30; control: "nameText"; size: 21; align: Text.AlignLeft }
-        Label { x: 122; y: 46; width: 216; control: "descriptionText"; size: 15; color: Theme.inkSoft; align: Text.AlignLeft; wrap: true }
+        Label { x: 122; y: 46; width: 216; control: "descriptionText"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft; wrap: true }
         ShopPriceButton { x: 346; y: 54; width: 134 }
     }
 
     titleKey: "shop.title"
 
-    Row {
+    // In two rows, so that each name has the room to be read in full.
+    Grid {
         id: tabs
 
         width: parent.width
+        columns: 3
         spacing: 6
 
         ShopTab { control: "tabs/special"; icon: "menu/offer"; textKey: "shop.tab.special" }

@@ -27,7 +27,7 @@ Dialog {
                     Icon { x: 12; y: 14; control: "icon"; size: 76 }
                     Label { x: 102; y: 12; width: 310 - amount.width; height: 30; control: "nameText"; align: Text.AlignLeft }
                     Label { id: amount; x: parent.width - width - 14; y: 12; height: 30; control: "amount"; size: Theme.large; color: Theme.primary }
-                    Label { x: 102; y: 46; width: 320; control: "descriptionText"; size: 15; color: Theme.inkSoft; align: Text.AlignLeft; wrap: true }
+                    Label { x: 102; y: 46; width: 320; control: "descriptionText"; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft; wrap: true }
                 }
             }
         }

@@ -14,7 +14,7 @@ Sheet {
         Icon { x: 12; y: 16; control: "iconImage"; size: 64 }
 
         Label { x: 88; y: 12; width: parent.width - x - 148; height: 30; control: "titleText"; align: Text.AlignLeft }
-        Label { x: 88; y: 44; width: parent.width - x - 148; height: 42; control: "descriptionText"; wrap: true; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
+        Label { x: 88; y: 44; width: parent.width - x - 148; height: 48; control: "descriptionText"; wrap: true; size: Theme.small; color: Theme.inkSoft; align: Text.AlignLeft }
 
         Group {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }

@@ -35,8 +35,8 @@ Group {
             width: parent.width - 16
             spacing: 16
 
-            Label { width: parent.width; control: "processingText"; size: 14; color: Theme.light; align: Text.AlignLeft }
-            Label { width: parent.width; height: 18; control: "versionText"; size: 13; color: Theme.lightGold; align: Text.AlignLeft }
+            Label { width: parent.width; control: "processingText"; size: Theme.small; color: Theme.light; align: Text.AlignLeft }
+            Label { width: parent.width; height: 18; control: "versionText"; size: Theme.small; color: Theme.lightGold; align: Text.AlignLeft }
 
             GameButton { width: parent.width; height: 56; control: "resetButton"; textKey: "dev.reset"; textSize: Theme.small; color: Theme.danger; radius: 12 }
             GameButton { width: parent.width; height: 56; control: "skipTutorialButton"; textKey: "dev.skipTutorial"; textSize: Theme.small; radius: 12 }

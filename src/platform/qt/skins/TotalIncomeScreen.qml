@@ -69,7 +69,7 @@ Sheet {
 
                         control: "noFactoryState"
 
-                        Label { x: 56; y: city.inset + 25; height: 20; textKey: "income.noFactory"; size: 14; color: Qt.darker(Theme.disabled, 1.15) }
+                        Label { x: 56; y: city.inset + 25; height: 20; textKey: "income.noFactory"; size: Theme.small; color: Qt.darker(Theme.disabled, 1.15) }
                     }
 
                     Group {

@@ -6,6 +6,9 @@ import "kit"
 Group {
     id: root
 
+    // The guide's words are read over any screen, a dialog's scrim included.
+    readonly property bool guides: true
+
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 

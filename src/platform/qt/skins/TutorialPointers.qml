@@ -128,6 +128,8 @@ Group {
         Item {
             id: hint
 
+            // It stands for a place on the map, and so must never be drawn over a panel.
+            readonly property bool beneathPanels: true
             readonly property point from: Qt.point(root.width / 2, root.height / 2)
             readonly property point to: pointer.beyond ? pointer.away : from
             readonly property real dx: to.x - from.x
@@ -144,7 +146,8 @@ Group {
                 return Math.max(0, most)
             }
 
-            visible: pointer.beyond && root.lead === pointer.child
+            // Not over a panel that lies over the map: the way there is off that panel.
+            visible: pointer.beyond && root.lead === pointer.child && !Theme.coversArea(hint.parent, Qt.rect(x, y, width, height))
             width: 58
             height: 58
             x: from.x + dx * share - width / 2

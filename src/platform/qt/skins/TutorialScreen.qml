@@ -1,27 +1,45 @@
 import QtQuick
 import "kit"
 
-// The standing instruction, between the buttons at the sides of the map. It takes no taps, and any screen that opens
-// lies over it. It keeps clear of whatever the step asks the player to tap: at the top, or else above the bottom bar.
+// The standing instruction, between the buttons at the sides of the map. It takes no taps, and lies over every screen
+// and dialog but keeps clear of their panels, and of whatever the step asks the player to tap: at the top, or else
+// above the bottom bar, or, while a dialog's scrim dims the bars, over the bar at the top. Where none of these is
+// clear it stands aside until one is.
 Group {
     id: root
+
+    // The guide's words are read over any screen, a dialog's scrim included.
+    readonly property bool guides: true
 
     Group {
         id: task
 
-        // Where the box would stand at the top; it moves down only while something to tap lies there.
-        readonly property rect upper: Qt.rect((root.width - width) / 2, Theme.topBar + 8, width, height)
-        readonly property bool blocked: {
-            for (const place of avoid.places) {
-                if (place.x < upper.x + upper.width + 12 && place.x + place.width > upper.x - 12 &&
-                        place.y < upper.y + upper.height + 12 && place.y + place.height > upper.y - 12)
-                    return true
+        // The places where the box may stand, in the order that it prefers them.
+        readonly property var places: {
+            const at = y => Qt.rect((root.width - width) / 2, y, width, height)
+            const found = [at(Theme.topBar + 8), at(root.height - Theme.bottomBar - 12 - height)]
+            if (Theme.dimmed) found.push(at(8))
+            return found
+        }
+        readonly property var spot: {
+            void [Theme.covers]
+            for (const place of places) {
+                if (clear(place) && !Theme.coversArea(root, place)) return place
             }
-            return false
+            return null
         }
 
-        x: upper.x
-        y: blocked ? root.height - Theme.bottomBar - 12 - height : upper.y
+        function clear(place) {
+            for (const other of avoid.places) {
+                if (other.x < place.x + place.width + 12 && other.x + other.width > place.x - 12 &&
+                        other.y < place.y + place.height + 12 && other.y + other.height > place.y - 12)
+                    return false
+            }
+            return true
+        }
+
+        x: places[0].x
+        y: spot ? spot.y : places[0].y
         width: Math.min(parent.width, Theme.column) - 2 * 74
         height: Math.max(column.height + 24, 72)
         control: "taskBox"
@@ -49,59 +67,67 @@ Group {
             Timer { interval: 60; repeat: true; running: task.shown; triggeredOnStart: true; onTriggered: avoid.look() }
         }
 
-        Rectangle {
-            anchors { fill: parent; topMargin: 4; bottomMargin: -4 }
-            radius: Theme.radius
-            color: Theme.shadow
-        }
-
-        Rectangle {
+        // Out of the way, as if it lay under the screen, while no place is clear for it.
+        Item {
             anchors.fill: parent
-            radius: Theme.radius
-            color: Theme.light
-            border { width: 3; color: Theme.warning }
-        }
+            opacity: task.spot ? 1 : 0
 
-        Rectangle {
-            id: badge
+            Behavior on opacity { NumberAnimation { duration: Theme.quick * 2 } }
 
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            width: 56
-            height: 56
-            radius: 28
-            color: Qt.tint(Theme.panel, Qt.alpha(Theme.research, 0.35))
-            clip: true
-
-            Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 } icon: "tutorial/ada"; size: 64 }
-        }
-
-        Column {
-            id: column
-
-            anchors { left: badge.right; leftMargin: 12; right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            spacing: 4
-
-            Label {
-                width: parent.width
-                control: "taskText"
-                wrap: true
-                align: Text.AlignLeft
+            Rectangle {
+                anchors { fill: parent; topMargin: 4; bottomMargin: -4 }
+                radius: Theme.radius
+                color: Theme.shadow
             }
 
-            // What has been saved against the price, while the step waits for savings.
-            Item {
-                width: parent.width
-                height: progress.text.length > 0 ? progress.implicitHeight : 0
-                visible: height > 0
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.light
+                border { width: 3; color: Theme.warning }
+            }
+
+            Rectangle {
+                id: badge
+
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 56
+                height: 56
+                radius: 28
+                color: Qt.tint(Theme.panel, Qt.alpha(Theme.research, 0.35))
+                clip: true
+
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 } icon: "tutorial/ada"; size: 64 }
+            }
+
+            Column {
+                id: column
+
+                anchors { left: badge.right; leftMargin: 12; right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                spacing: 4
 
                 Label {
-                    id: progress
-
                     width: parent.width
-                    control: "progressText"
-                    color: Theme.inkSoft
+                    control: "taskText"
+                    wrap: true
                     align: Text.AlignLeft
+                }
+
+                // What has been saved against the price, while the step waits for savings.
+                Item {
+                    width: parent.width
+                    height: progress.text.length > 0 ? progress.implicitHeight : 0
+                    visible: height > 0
+
+                    Label {
+                        id: progress
+
+                        width: parent.width
+                        control: "progressText"
+                        color: Theme.inkSoft
+                        align: Text.AlignLeft
+                    }
                 }
             }
         }

@@ -42,6 +42,9 @@ Group {
         height: column.y + column.height + Theme.margin + 4
         control: "panel"
 
+        // While it takes taps, what floats over the map steps aside from it, and the guide's box from the panel.
+        Cover { panel: panel; carrier: root; standing: root.shown && root.blocks; dims: true }
+
         Header { id: header; width: parent.width }
 
         Column {

@@ -1,15 +1,17 @@
 import QtQuick
 
 // The text of a Text control, the phrase `textKey`, or `value`. Given too little width, it shrinks or, with `wrap`,
-// breaks into lines, so it is never clipped. It does not fit when it would have to shrink below the kit's smallest
-// size (or below its own size, if that is smaller still), or when a word is wider than its lines or its lines are
-// taller than the room it is given: the window's tests fail on such a text.
+// breaks into lines, so it is never clipped. No size is drawn smaller than the kit's smallest, which a phone's window
+// still shows large enough to read. It does not fit when it would have to shrink below that size, or when a word is
+// wider than its lines or its lines are taller than the room it is given: the window's tests fail on such a text.
 Group {
     id: root
 
     property string textKey
     property string value: textKey ? Host.phrase(textKey) : text
     property real size: Theme.body
+    // The size that its letters are drawn at, before any shrinking to fit.
+    readonly property real drawn: Math.max(size, Theme.small)
     property color color: Theme.ink
     property int align: Text.AlignHCenter
     property bool wrap: false
@@ -24,7 +26,7 @@ Group {
     readonly property bool iconsInside: words.includes("<sprite=")
 
     function withIcons(source) {
-        const side = Math.round(size * 1.1)
+        const side = Math.round(drawn * 1.1)
         return source.replace(/&/g, "&amp;").replace(/\n/g, "<br>").replace(/<sprite=(\d)>/g, (tag, index) =>
             `<img src="image://icon/${root.icons[index]}" width="${side}" height="${side}" align="middle">`)
     }
@@ -33,8 +35,12 @@ Group {
         const room = 1 // Of a pixel, for rounding.
         if (value === "") return true
         if (wrap) return caption.contentWidth <= width + room && caption.height - caption.topPadding <= height + room
-        return line.scale * size >= Math.min(size, Theme.small) - 0.01
+        return line.scale * drawn >= Theme.small - 0.01
     }
+
+    // How high its letters are drawn once shrunk to fit, in its own units: what the window's tests hold to a least
+    // height on the screen.
+    readonly property real letters: line.scale * drawn
 
     // Where its letters are drawn, in its own units, for effects to keep out of.
     readonly property rect inked: value === "" ? Qt.rect(0, 0, 0, 0)
@@ -59,15 +65,15 @@ Group {
         Loader {
             active: root.lead !== null
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: Icon { icon: root.lead ? root.icons[root.lead[1]] : ""; size: root.size * 1.25 }
+            sourceComponent: Icon { icon: root.lead ? root.icons[root.lead[1]] : ""; size: root.drawn * 1.25 }
         }
 
         Text {
             id: caption
 
-            x: root.lead ? root.size * 1.5 : 0
+            x: root.lead ? root.drawn * 1.5 : 0
             width: root.wrap ? root.width : implicitWidth
-            topPadding: root.size * 0.14 // The font sits high in its line.
+            topPadding: root.drawn * 0.14 // The font sits high in its line.
             text: root.iconsInside ? root.withIcons(root.words) : root.words
             textFormat: root.iconsInside ? Text.StyledText : Text.PlainText
             wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
@@ -76,7 +82,7 @@ Group {
             color: root.color
             style: root.outlined ? Text.Outline : Text.Normal
             styleColor: Theme.ink
-            font { family: Theme.font; pixelSize: root.size; bold: true }
+            font { family: Theme.font; pixelSize: root.drawn; bold: true }
         }
     }
 }

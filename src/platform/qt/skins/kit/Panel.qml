@@ -6,6 +6,8 @@ Group {
 
     property color color: Theme.panel
     property real radius: Theme.radius * 1.5
+    // What the window's tests know an open panel by: nothing of the map or the menu may be drawn over it.
+    readonly property bool slab: true
 
     Rectangle {
         anchors { fill: parent; margins: -3; topMargin: 0; bottomMargin: -8 }

@@ -21,6 +21,6 @@ Group {
         spacing: 3
 
         Icon { anchors.verticalCenter: parent.verticalCenter; visible: root.icon !== ""; icon: root.icon; size: 17 }
-        Label { id: caption; anchors.verticalCenter: parent.verticalCenter; size: 14; color: Theme.light }
+        Label { id: caption; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.light }
     }
 }

@@ -25,7 +25,7 @@ Pressable {
         Icon { anchors.horizontalCenter: parent.horizontalCenter; visible: root.icon !== ""; icon: root.icon; size: 38 }
 
         Label {
-            width: root.width - 6
+            width: root.width - 16
             visible: root.textKey !== ""
             textKey: root.textKey
             size: root.icon ? Theme.small : Theme.body

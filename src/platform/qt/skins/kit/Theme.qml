@@ -27,7 +27,8 @@ QtObject {
     readonly property color disabled: "#b4b9c4"
 
     readonly property string font: "Comfortaa"
-    readonly property int small: 16
+    // The least size of any text: in a phone's window of 360x640 it stands 11 px high, the least that reads well.
+    readonly property int small: 17
     readonly property int body: 19
     readonly property int large: 23
     readonly property int title: 28
@@ -65,4 +66,12 @@ QtObject {
     function underCover(item, places) {
         return covers.some(cover => cover.covers(item))
     }
+
+    // Whether a panel lies over any part of the area, given in the item's units.
+    function coversArea(item, area) {
+        return covers.some(cover => cover.overlaps(item, area))
+    }
+
+    // Whether a dialog's scrim dims the screen now.
+    readonly property bool dimmed: covers.some(cover => cover.dims)
 }
