@@ -310,16 +310,30 @@ public:
         for (const SaveEntity& saved : save.world.entities) loaded.push_back(reader.Read(saved));
         // An entity that lost a part of its identity may still be the one that the presets made, but never one that
         // the save holds whole as well.
+        // A second saved entity of one identity is a twin that no game of ours saved: restored into the same entity,
+        // it would write over the first one's values unseen.
         std::vector<Candidate*> matches;
+        std::vector<bool> twins;
         for (const LoadedEntity& entity : loaded) {
             const EntityIdentity identity(entity.components);
-            const auto match = std::ranges::find_if(
-                existing, [&](const Candidate& other) { return identity.Matches(other.identity); });
+            const auto matching = [&](const Candidate& other) { return identity.Matches(other.identity); };
+            auto match = std::ranges::find_if(
+                existing, [&](const Candidate& other) { return !other.claimed && matching(other); });
+            const bool twin = match == existing.end() && std::ranges::any_of(existing, matching);
             matches.push_back(match != existing.end() ? &*match : nullptr);
+            twins.push_back(twin);
             if (match != existing.end()) match->claimed = true;
         }
         std::vector<std::string> valueFaults;
         for (std::size_t index = 0; index < loaded.size(); ++index) {
+            if (twins[index]) {
+                const std::string why =
+                    fmt::format("A saved {} is a second one of an entity that the save holds already: it is left out",
+                                KindOf(loaded[index]));
+                if (logged.insert(why).second) Log::Warning("[SAVE] {}", why);
+                reader.NoteLeftOut(why);
+                continue;
+            }
             Restore(loaded[index], matches[index], existing, kinds, reader, valueFaults);
         }
         for (const std::string& fault : valueFaults) ReportDataFault(*engine, "[SAVE] " + fault);

@@ -53,16 +53,21 @@ protected:
     const Saved dayNine = {{"GlobalComponent", "{}"}, {"TimeComponent", "{}"}, {"DayComponent", R"({"day":9})"}};
 };
 
-TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentity) {
+// A second saved entity of the same identity is a twin that the game never saves: it is left out, not written over the
+// first one's values.
+TEST_F(Restore, MergesIntoTheEntityWithTheSameIdentityAndLeavesOutItsTwin) {
     AddProbe();
     const std::string text =
-        SaveText({Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":5})"}}),
-                  Probe({{"RetiredComponent", "{}"},
+        SaveText({Probe({{"AmountIntComponent", R"({"value":5})"},
+                         {"RetiredComponent", "{}"},
                          {"CostComponent", R"({"value":99})"},
                          {"DestroyEntityEvent", "{}"},
                          {"UnSavableEntityComponent", "{}"},
-                         {"AmountComponent", R"({"value":6,"retired":true})"}})});
+                         {"AmountComponent", R"({"value":6,"retired":true})"}}),
+                  Probe({{"AmountComponent", R"({"value":4})"}, {"AmountIntComponent", R"({"value":7})"}})});
+    const CapturedLog log;
     StartFrom(text);
+    EXPECT_THAT(log.Text(), HasSubstr("is a second one of an entity that the save holds already"));
     const EntityHandle entity = Find(probe);
     EXPECT_EQ(entity.Get<AmountComponent>().value, 6);
     EXPECT_EQ(entity.Get<AmountIntComponent>().value, 5);
