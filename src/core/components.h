@@ -85,7 +85,7 @@ COMPONENT(CostComponent, Marks::SharedDataComponent, value);
 struct CostIntComponent {
     int value = 0;
 };
-COMPONENT(CostIntComponent, Marks::None, value);
+COMPONENT(CostIntComponent, Marks::None, NOT_NEGATIVE(value));
 
 // What the player is shown
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A home that holds files that are not the game's: some named as the game's drafts are, in folders of their own, in the
-# game's folders and beside the store, a link to a folder outside the home that holds such files, and a link in place
-# of a game folder. After starts, kills and quits each is there as it was, and nothing was added outside the home.
+# game's folders and beside the store, a link to a folder outside the home that holds such files, a link in place
+# of a game folder, and files of the player's linked in the place of the game's journals. After starts, kills and quits each is there as it was, and nothing was added outside the home.
 # Drafts that killed games left under the game's own names in its own folders are still removed.
 # Usage: foreign_files.sh DRIVER
 set -euo pipefail
@@ -39,6 +39,8 @@ foreign=(
     "$outside/0123abcd.paid.$dead.tmp"
     "$outside/player.json.$dead.tmp"
     "$outside/inner/save.123.tmp"
+    "$outside/diary.txt"
+    "$outside/notes.txt"
 )
 for file in "${foreign[@]}"; do
     mkdir -p "$(dirname "$file")"
@@ -48,6 +50,9 @@ done
 ln -s "$outside" "$home/transactions/elsewhere"
 ln -s "$outside" "$home/Documents/elsewhere"
 ln -s "$outside" "$home/elsewhere"
+# Files of the player's in the place of the game's journals: a link, and another name of the same file.
+ln -s "$outside/diary.txt" "$home/analytics/telemetry.jsonl"
+ln "$outside/notes.txt" "$home/analytics/crash-metadata.jsonl"
 # A link named as a draft of the game's own, to a file of the player's.
 ln -s "$outside/x.4000000.tmp" "$home/device-id.$dead.tmp"
 # Drafts of the game's that a killed game left, which must go.

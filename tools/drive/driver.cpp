@@ -93,7 +93,12 @@ void Driver::Frame(double seconds) {
         skipTutorial = tutorials.Empty();
     }
     clock.Advance({std::llround(seconds * TimeSpan::ticksPerSecond)});
-    engine.Frame(static_cast<float>(seconds));
+    try {
+        engine.Frame(static_cast<float>(seconds));
+    } catch (const std::exception& error) {
+        gameFault = error.what();
+        throw;
+    }
     engine.services.Get<BackgroundRunner>().WaitUntilIdle();
     Platform().Settle();
     if (window) window->Advance(seconds);

@@ -81,6 +81,8 @@ public:
     std::function<void(LocalPlatform&)> onLaunch;
     /// When set, before the first launch, the game is shown in it and all input goes through it.
     std::unique_ptr<Presenter> window;
+    /// What the game threw from its last frame that failed: a fault of the game, not a line that was refused.
+    std::optional<std::string> gameFault;
 
 private:
     std::optional<TemporaryFolder> temporaryHome;

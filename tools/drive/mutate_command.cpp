@@ -11,6 +11,17 @@
 // With a FILE, the hash of each input is added to it as a line, so that long runs over many seeds can count how many
 // of their inputs differ.
 // An input that takes too long ends the process; the input is then in the home, under "mutated-input".
+//
+// The line `mutate sweep PART/PARTS [SCRIPT...]` goes through every number of the save as the line began, field by
+// field: the first of each field of each component of each kind of entity, set in turn to each of -1, 0, 2147483647,
+// -2147483648, 1e300 and -1e300 (integers only to the first four), and every list made empty. Each such save starts,
+// plays the lines of each SCRIPT in turn (a refused tap, key or expectation is the save's state, not a fault; a fault
+// that the game throws is one), plays 30 s with `play`, and starts again. It fails on a start that is refused, on
+// anything that the game throws, on a hang, and on money, bought cities or built buildings that fell without the
+// damaged save being kept aside, either at the restore or from the quit to the next start. The variants stand in one
+// order; PART of PARTS plays every PARTS-th of them, from the PART-th, so that shards run side by side.
+
+#include <fmt/ranges.h>
 
 #include <atomic>
 #include <chrono>
@@ -21,16 +32,24 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 #include <unordered_set>
 
+#include "core/lifecycle/components.h"
 #include "drive/driver.h"
+#include "drive/hands.h"
+#include "economy/citybuilder/components.h"
+#include "economy/trading/components.h"
+#include "economy/trading/wallet.h"
 #include "engine/base/files.h"
+#include "engine/controls/controls.h"
 #include "engine/reflect/json.h"
 #include "engine/time/date_time.h"
 #include "entities/registry.h"
 #include "persistence/save/binary_form.h"
 #include "persistence/save/records.h"
+#include "ui/framework/ui_system.h"
 
 namespace fs = std::filesystem;
 
@@ -491,7 +510,263 @@ private:
     int keptAside = 0;
 };
 
+/// What a player would miss first: the money, the cities bought and the buildings built.
+struct Holdings {
+    double money = 0;
+    int cities = 0;
+    int buildings = 0;
+
+    bool FellFrom(const Holdings& before) const {
+        return money < before.money * (1 - 1e-9) || cities < before.cities || buildings < before.buildings;
+    }
+    std::string Text() const { return fmt::format("money {}, {} cities, {} buildings", money, cities, buildings); }
+};
+
+class FieldSweep {
+public:
+    FieldSweep(Driver& driver, int part, int parts, std::vector<std::string> script)
+        : driver(driver), part(part), parts(parts), script(std::move(script)) {
+        if (driver.IsRunning()) driver.Quit();
+        sound = driver.Platform().store.GetString("save");
+        Require(!sound.empty(), "there is no save to sweep");
+        Enumerate();
+        Plant(sound);
+        driver.Start();
+        baseline = Measure();
+        driver.Kill();
+    }
+
+    void Run() {
+        for (std::size_t index = static_cast<std::size_t>(part - 1); index < variants.size();
+             index += static_cast<std::size_t>(parts)) {
+            try {
+                Once(variants[index]);
+            } catch (const std::exception& error) {
+                // The others still run, so that one sweep finds every fault.
+                faults.push_back(fmt::format("variant {} ({}): {}", index, variants[index].name, error.what()));
+                std::fprintf(stderr, "mutate sweep: FAULT %s\n", faults.back().c_str());
+                if (driver.IsRunning()) driver.Kill();
+            }
+        }
+        if (!faults.empty()) Fail("{} of {} variants failed:\n{}", faults.size(), played, fmt::join(faults, "\n"));
+    }
+
+    std::string Summary() const {
+        return fmt::format("{} of {} variants: {} kept as damaged, {} lines refused by their state\n", played,
+                           variants.size(), keptAside, refusedLines);
+    }
+
+private:
+    struct Variant {
+        std::size_t entity = 0;
+        std::size_t component = 0;
+        Json::json_pointer place;
+        Json value;
+        std::string name;
+    };
+
+    void Enumerate() {
+        const Json save = ParseJson(sound);
+        const Json& names = save["snapshot"]["types"]["types"];
+        const Json& entities = save["snapshot"]["world"]["entities"];
+        std::set<std::string> seen;
+        for (std::size_t entity = 0; entity < entities.size(); ++entity) {
+            const Json& components = entities[entity]["components"];
+            std::string kind;
+            for (const Json& component : components) {
+                const std::string& name =
+                    names[component["typeIndex"].get<std::size_t>()].get_ref<const std::string&>();
+                const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByFullName(name);
+                if (kind.empty() || (entry && entry->type->marks.Has(Marks::IdentifierMainComponent))) kind = name;
+            }
+            for (std::size_t component = 0; component < components.size(); ++component) {
+                const std::string& type =
+                    names[components[component]["typeIndex"].get<std::size_t>()].get_ref<const std::string&>();
+                const Json value = ParseJson(components[component]["value"].get<std::string>());
+                Places(value, Json::json_pointer(), [&](const Json::json_pointer& place, const Json& number) {
+                    std::string field = place.to_string();
+                    // One element stands for all of a list's: the first is as good as any.
+                    for (std::size_t at = 0; (at = field.find("/0", at)) != std::string::npos; at += 2) {
+                        if (at + 2 == field.size() || field[at + 2] == '/') field.replace(at, 2, "/[]");
+                    }
+                    if (!seen.insert(kind + " " + type + field).second) return;
+                    const std::vector<Json> odd =
+                        number.is_array() ? std::vector<Json>{Json::array()}
+                        : number.is_number_integer()
+                            ? std::vector<Json>{-1, 0, 2147483647, -2147483648}
+                            : std::vector<Json>{-1.0, 0.0, 2147483647.0, -2147483648.0, 1e300, -1e300};
+                    for (const Json& each : odd) {
+                        variants.push_back({entity, component, place, each,
+                                            fmt::format("{} {}{} = {}", kind, type, place.to_string(), each.dump())});
+                    }
+                });
+            }
+        }
+    }
+
+    /// Every number and every list that is not empty, with its place in `value`.
+    template <class Visit>
+    static void Places(const Json& value, const Json::json_pointer& place, const Visit& visit) {
+        if (value.is_number() && !value.is_boolean()) visit(place, value);
+        if (value.is_array() && !value.empty()) visit(place, value);
+        if (value.is_object()) {
+            for (const auto& [key, part] : value.items()) Places(part, place / key, visit);
+        }
+        if (value.is_array()) {
+            for (std::size_t index = 0; index < value.size(); ++index) Places(value[index], place / index, visit);
+        }
+    }
+
+    std::string Damaged(const Variant& variant) const {
+        Json save = ParseJson(sound);
+        Json& component = save["snapshot"]["world"]["entities"][variant.entity]["components"][variant.component];
+        Json value = ParseJson(component["value"].get<std::string>());
+        value[variant.place] = variant.value;
+        component["value"] = value.dump();
+        return save.dump();
+    }
+
+    void Plant(const std::string& text) {
+        driver.Platform().gameServices.DeleteSavedGames();
+        std::error_code ignored;
+        fs::remove_all(driver.options.platform.home / "backend", ignored);
+        IKeyValueStore& store = driver.Platform().store;
+        store.DeleteAll();
+        store.SetString("save", text);
+        store.Flush();
+    }
+
+    Holdings Measure() const {
+        Holdings holdings;
+        EntityWorld& region = driver.Region();
+        for (auto [global, money] : EntityFilter<MoneyComponent, With<GlobalComponent>>(region)) {
+            holdings.money = money.money;
+        }
+        holdings.cities = EntityFilter<With<TradingCityComponent, FactoryBoughtState>>(region).EntityCount();
+        holdings.buildings = EntityFilter<With<BuildedState>>(region).EntityCount();
+        return holdings;
+    }
+
+    bool Kept(const std::string& damaged) {
+        IKeyValueStore& store = driver.Platform().store;
+        for (int number = 1; store.HasKey(fmt::format("save.damaged-{}", number)); ++number) {
+            if (store.GetString(fmt::format("save.damaged-{}", number)) == damaged) return true;
+        }
+        return false;
+    }
+
+    /// What a start opens over the map (what was earned away, a request for a review) is closed, as a player would
+    /// before going to a screen; the lines then find the map as they expect to.
+    void BackToMap() {
+        const auto open = [this] {
+            const UISystem& interface = *driver.GetGame().Region().uiSystem;
+            return interface.HasActiveScreen() || interface.HasActiveModal();
+        };
+        for (int press = 0; press < 10 && open(); ++press) {
+            Hands(driver).PressBack();
+            driver.Run(0.5);
+        }
+        const SceneObject* exit = driver.GetGame().Region().uiSystem->object.Find("ExitModal");
+        if (exit && IsVisible(*exit)) {
+            Hands(driver).PressBack();
+            driver.Run(0.5);
+        }
+    }
+
+    /// Lines that only a state can refuse: a control that this save does not show, or shows otherwise.
+    static bool MayBeRefused(std::string_view line) {
+        for (const std::string_view word : {"tap ", "hold ", "key ", "expect ", "text ", "state ", "set "}) {
+            if (line.starts_with(word)) return true;
+        }
+        return false;
+    }
+
+    void Once(const Variant& variant) {
+        ++played;
+        const std::string damaged = Damaged(variant);
+        ReplaceFile(driver.options.platform.home / "mutated-input", damaged);
+        std::fprintf(stderr, "mutate sweep: %s\n", variant.name.c_str());
+        Plant(damaged);
+        const Watchdog watchdog(variant.name);
+        driver.gameFault.reset();
+        driver.Start();
+        const bool kept = Kept(damaged);
+        keptAside += kept ? 1 : 0;
+        Holdings restored = Measure();
+        // Money that the save itself holds less of is no loss of the restore's.
+        if (variant.name.find("MoneyComponent/money") != std::string::npos) restored.money = baseline.money;
+        Require(kept || !restored.FellFrom(baseline), "the restore left {} of {}, and kept no copy", restored.Text(),
+                baseline.Text());
+        BackToMap();
+        for (const std::string& line : script) {
+            driver.gameFault.reset();
+            try {
+                driver.Execute(line);
+            } catch (const std::exception& error) {
+                if (driver.gameFault || !MayBeRefused(line)) throw;
+                std::fprintf(stderr, "mutate sweep: refused: %s: %s\n", line.c_str(), error.what());
+                ++refusedLines;
+            }
+        }
+        if (driver.IsRunning()) driver.Quit();
+        driver.Execute("developer off");
+        driver.Execute("tutorial off");
+        driver.Start();
+        driver.Execute("play 30");
+        const Holdings left = Measure();
+        driver.Quit();
+        driver.Start();
+        const Holdings found = Measure();
+        Require(!found.FellFrom(left), "the game was left with {}, and started again with {}", left.Text(),
+                found.Text());
+        driver.Kill();
+    }
+
+    Driver& driver;
+    int part;
+    int parts;
+    std::vector<std::string> script;
+    std::string sound;
+    std::vector<Variant> variants;
+    Holdings baseline;
+    int played = 0;
+    int keptAside = 0;
+    int refusedLines = 0;
+    std::vector<std::string> faults;
+};
+
+std::vector<std::string> ScriptLines(const fs::path& file) {
+    std::ifstream in(file);
+    Require(in.good(), "cannot read {}", file.string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t begin = line.find_first_not_of(" \t");
+        if (begin == std::string::npos || line[begin] == '#') continue;
+        lines.push_back(line.substr(begin));
+    }
+    return lines;
+}
+
+std::string Sweep(Driver& driver, Arguments& arguments) {
+    const std::string_view share = arguments.Word("PART/PARTS");
+    int part = 0;
+    int parts = 0;
+    const int read = std::sscanf(std::string(share).c_str(), "%d/%d", &part, &parts);
+    Require(read == 2 && parts >= 1 && parts <= mostInputs && part >= 1 && part <= parts,
+            "expected PART/PARTS with 1 <= PART <= PARTS <= {}, not \"{}\"", mostInputs, share);
+    std::vector<std::string> script;
+    while (!arguments.AtEnd())
+        std::ranges::move(ScriptLines(std::string(arguments.Word("SCRIPT"))), std::back_inserter(script));
+    FieldSweep sweep(driver, part, parts, std::move(script));
+    sweep.Run();
+    return sweep.Summary();
+}
+
 std::string Mutate(Driver& driver, Arguments& arguments) {
+    if (Arguments ahead = arguments; !ahead.AtEnd() && ahead.Word("WHAT") == "sweep") {
+        arguments = ahead;
+        return Sweep(driver, arguments);
+    }
     const int count = arguments.Count("COUNT", mostInputs);
     MutationRun run(driver, arguments.Word("WHAT"));
     if (!arguments.AtEnd()) run.RecordIn(std::string(arguments.Word("FILE")));

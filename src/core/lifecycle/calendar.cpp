@@ -2,6 +2,7 @@
 
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
+#include "engine/base/integers.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_time.h"
 #include "persistence/services/components.h"
@@ -17,7 +18,7 @@ public:
         for (auto [entity, last, days] : calendars) {
             if (!last.dayTime.IsNever()) {
                 if (now.Date() <= last.dayTime.Date()) continue;
-                ++days.count;
+                SaturatingIncrement(days.count);
             }
             last.dayTime = now;
             entity.Set<NewDayEvent>();
@@ -52,7 +53,7 @@ class DayRunSystem final : public IRunSystem {
 public:
     void Run() override {
         if (newDays.Empty()) return;
-        for (auto [entity, counter] : counters) ++counter.day;
+        for (auto [entity, counter] : counters) SaturatingIncrement(counter.day);
     }
 
 private:

@@ -44,7 +44,7 @@ COMPONENT(ApplicationOfflineTimeComponent, Marks::UnSavableComponent, timeSpan, 
 struct ApplicationSessionCountComponent {
     int count = 0;
 };
-COMPONENT(ApplicationSessionCountComponent, Marks::None, count);
+COMPONENT(ApplicationSessionCountComponent, Marks::None, NOT_NEGATIVE(count));
 
 /// When the last new day was noticed.
 struct ApplicationDayTimeComponent {
@@ -56,7 +56,7 @@ COMPONENT(ApplicationDayTimeComponent, Marks::None, dayTime);
 struct ApplicationPlayingDayCountComponent {
     int count = 0;
 };
-COMPONENT(ApplicationPlayingDayCountComponent, Marks::None, count);
+COMPONENT(ApplicationPlayingDayCountComponent, Marks::None, NOT_NEGATIVE(count));
 
 /// On an event entity. There are two for each start, so test for its presence and do not count.
 TAG(ApplicationSessionStartEvent, Marks::EventComponent);
@@ -86,7 +86,7 @@ struct DayComponent {
     /// Days of play; 1 on the first.
     int day = 0;
 };
-COMPONENT(DayComponent, Marks::None, lastSystemTime, day);
+COMPONENT(DayComponent, Marks::None, lastSystemTime, NOT_NEGATIVE(day));
 
 // Requests for the time scale
 

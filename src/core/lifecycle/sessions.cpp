@@ -4,6 +4,7 @@
 
 #include "core/catalog.h"
 #include "core/lifecycle/components.h"
+#include "engine/base/integers.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
@@ -139,7 +140,7 @@ class ApplicationSessionChangeHandler final : public IRunSystem {
 public:
     void Run() override {
         if (startEvents.Empty() || offlineReports.Empty()) return;
-        for (auto [entity, sessions] : counters) ++sessions.count;
+        for (auto [entity, sessions] : counters) SaturatingIncrement(sessions.count);
     }
 
 private:

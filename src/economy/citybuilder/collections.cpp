@@ -1,8 +1,12 @@
 // Collection items turn building parts into levels. The first unlocks the building, and each strengthens its buff.
 
+#include <algorithm>
+#include <limits>
+
 #include "core/catalog.h"
 #include "economy/citybuilder/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/integers.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ public:
     void Run() override {
         for (auto [item, parts, price] : changed) {
             if (parts.value < price.value) continue;
-            parts.value -= price.value;
+            parts.value = SaturatingAdd(parts.value, -std::max(price.value, -std::numeric_limits<int>::max()));
             item.Set<UpgradeEvent>();
         }
     }
@@ -61,7 +65,7 @@ class UpgradeCollectableRunSystem final : public IRunSystem {
 public:
     void Run() override {
         for (auto [item, level] : requests) {
-            ++level.levelIndex;
+            SaturatingIncrement(level.levelIndex);
             item.Set<LevelUpEvent>();
         }
     }

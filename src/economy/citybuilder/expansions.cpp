@@ -8,6 +8,7 @@
 #include "economy/citybuilder/town.h"
 #include "economy/citybuilder/views.h"
 #include "economy/trading/wallet.h"
+#include "engine/base/integers.h"
 #include "entities/operations.h"
 
 namespace {
@@ -86,7 +87,7 @@ class ExpansionUpgradeHandlerRun final : public IRunSystem {
 public:
     void Run() override {
         for (auto [progress, level] : requests) {
-            const EntityHandle next = FindByIndex(expansions, level.levelIndex + 1);
+            const EntityHandle next = FindByIndex(expansions, level.Number());
             if (next.IsNull()) continue;
             if (!TrySpendMoney(FindEntity(wallets), next.Get<CostComponent>().value)) continue;
             UnlockNext(progress, expansions);
@@ -232,7 +233,7 @@ void OfferNext(EntityHandle progress, const Expansions& expansions) {
 }
 
 void UnlockNext(EntityHandle progress, const Expansions& expansions) {
-    const EntityHandle next = FindByIndex(expansions, ++progress.Get<LevelComponent>().levelIndex);
+    const EntityHandle next = FindByIndex(expansions, SaturatingIncrement(progress.Get<LevelComponent>().levelIndex));
     const int cells = next.Get<ExpansionSlotsAmountComponent>().amount;
     auto& slots = progress.Get<SlotsAmountComponent>();
     slots.freeAmount += cells;

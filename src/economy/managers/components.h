@@ -85,7 +85,7 @@ struct ManagersInfoComponent {
     double cost = 0;
     int lastId = 0;
 };
-COMPONENT(ManagersInfoComponent, Marks::None, NOT_NEGATIVE(cost), lastId);
+COMPONENT(ManagersInfoComponent, Marks::None, NOT_NEGATIVE(cost), NOT_NEGATIVE(lastId));
 
 /// On the managers entity: asks to hire a candidate in place of the city's present one. Ignored when money is short.
 struct ManagerGenerateEvent {

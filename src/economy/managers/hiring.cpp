@@ -10,6 +10,7 @@
 #include "economy/managers/components.h"
 #include "economy/trading/family.h"
 #include "economy/trading/wallet.h"
+#include "engine/base/integers.h"
 #include "engine/data/assets.h"
 #include "entities/operations.h"
 #include "entities/preset.h"
@@ -44,7 +45,7 @@ public:
                 passedOver.Destroy();
 
             const EntityHandle candidate = World().CreateEntity();
-            ManagerComponent& manager = candidate.Set(ManagerComponent{.id = ++info.lastId});
+            ManagerComponent& manager = candidate.Set(ManagerComponent{.id = SaturatingIncrement(info.lastId)});
             DrawPerson(manager, tables);
             DrawBonuses(manager, tables);
             Describe(manager, tables);

@@ -2,6 +2,9 @@
 
 // Research points gather in a bank during play, and pay for levels that raise the price of one city's cargo.
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/containers.h"
 #include "engine/ecs/component.h"
 #include "engine/time/date_time.h"
@@ -32,18 +35,20 @@ struct ResearchCargoComponent {
     int currentSubLevel = 0;
     int currentLevel = 0;
 };
-COMPONENT(ResearchCargoComponent, Marks::IdentifierMainComponent, subLevelsCount, currentSubLevel, currentLevel);
+COMPONENT(ResearchCargoComponent, Marks::IdentifierMainComponent,
+          WITHIN(subLevelsCount, 1, std::numeric_limits<int>::max()), LEVEL_UP_TO(currentSubLevel, 0, subLevelsCount),
+          INDEX_INTO(currentLevel, 0, ResearchCostLevelsComponent.costLevels));
 
 /// By level: the points that reaching it takes. The first entry is never paid.
 struct ResearchCostLevelsComponent {
     SharedList<double> costLevels;
 
     bool HasLevelAfter(const ResearchCargoComponent& track) const {
-        return track.currentLevel + 1 < static_cast<int>(costLevels.size());
+        return std::max(track.currentLevel, 0) < static_cast<long long>(costLevels.size()) - 1;
     }
     /// There must be a level after the present one.
     double SubLevelPrice(const ResearchCargoComponent& track) const {
-        return costLevels[track.currentLevel + 1] / track.subLevelsCount;
+        return costLevels.Nearest(std::max(track.currentLevel, 0) + 1LL) / std::max(track.subLevelsCount, 1);
     }
 };
 COMPONENT(ResearchCostLevelsComponent, Marks::SharedDataComponent, costLevels);

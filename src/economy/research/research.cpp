@@ -7,6 +7,7 @@
 #include "economy/research/components.h"
 #include "economy/trading/components.h"
 #include "engine/base/amounts.h"
+#include "engine/base/integers.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/operations.h"
@@ -68,12 +69,13 @@ public:
             if (!(price >= 0) || points < price) continue;
             points -= price;
             global.Set<ResearchPointChangedEvent>();
-            if (++track.currentSubLevel < track.subLevelsCount) continue;
+            if (SaturatingIncrement(track.currentSubLevel) < track.subLevelsCount) continue;
 
-            ++track.currentLevel;
+            track.currentLevel = std::max(track.currentLevel, 0) + 1;  // Below the last index: HasLevelAfter.
             if (costs.HasLevelAfter(track)) track.currentSubLevel = 0;
             cargo.Set<LevelUpResearchCargoEvent>();
-            cargo.GetOrAdd<CargoCostModifierComponent>().MultiplicativeValue = boosts.boostLevels[track.currentLevel];
+            cargo.GetOrAdd<CargoCostModifierComponent>().MultiplicativeValue =
+                boosts.boostLevels.Nearest(track.currentLevel);
             cargo.Set<CargoCostChangedEvent>();
         }
     }

@@ -8,6 +8,7 @@
 
 #include "core/components.h"
 #include "engine/base/containers.h"
+#include "engine/base/integers.h"
 
 class SceneTemplate;
 class TrainView;
@@ -29,6 +30,7 @@ enum class TradingCityType {
     City10 = 512,
 };
 ENUM(TradingCityType, None, City1, City2, City3, City4, City5, City6, City7, City8, City9, City10);
+inline constexpr int tradingCityCount = 10;
 
 enum class TransportType { None, Car, Train, Ship };
 ENUM(TransportType, None, Car, Train, Ship);
@@ -136,7 +138,7 @@ struct LevelComponent {
     int maxLevel = 0;
 
     /// The level as the player sees it; also the index of the next one.
-    int Number() const { return levelIndex + 1; }
+    int Number() const { return SaturatingAdd(levelIndex, 1); }
     bool IsLast() const { return levelIndex >= maxLevel - 1; }
 };
 COMPONENT(LevelComponent, Marks::None, LEVEL_UP_TO(levelIndex, -1, maxLevel), implementationLevelIndex,
@@ -168,7 +170,7 @@ struct QualityLevelComponent {
     int frequency = 0;
     int qualityLevelIndex = 0;
 };
-COMPONENT(QualityLevelComponent, Marks::None, frequency, qualityLevelIndex);
+COMPONENT(QualityLevelComponent, Marks::None, NOT_NEGATIVE(frequency), NOT_NEGATIVE(qualityLevelIndex));
 
 /// The quality step that holds a level, counted as the player sees it, given the trading city's step lengths. The
 /// last step has no end. Every reader of the steps asks here, so that the parts, their rewards and their chime agree.

@@ -10,13 +10,14 @@
 #include "economy/trading/family.h"
 #include "economy/trading/wallet.h"
 #include "engine/base/amounts.h"
+#include "engine/base/integers.h"
 #include "entities/operations.h"
 #include "progression/rewards/components.h"
 
 QualityLevelComponent QualityStepAt(const SharedList<int>& stepLengths, int level) {
     QualityLevelComponent step{.qualityLevelIndex = -1};
     for (const int length : stepLengths) {
-        step = {length, step.qualityLevelIndex + 1};
+        step = {length, SaturatingAdd(step.qualityLevelIndex, 1)};
         if (level < length) break;
         level -= length;
     }
@@ -45,7 +46,7 @@ public:
         for (auto [part, level, price] : requests) {
             if (level.IsLast() || !TrySpendMoney(FindEntity(wallets), price.CurrentValue)) continue;
             if (part.Has<LockComponent>()) SetLocked(part, false);
-            ++level.levelIndex;
+            SaturatingIncrement(level.levelIndex);
             if (level.IsLast()) {
                 part.Set<MaxUpgradeState>();
                 part.Set<TradingCityPartMaxUpgradedEvent>();

@@ -27,6 +27,13 @@ public:
         return (values ? *values : none).at(index);
     }
 
+    /// The element at `index`, or at the nearer end for an index outside the list, as a level beyond a table takes its
+    /// last entry. The list must not be empty.
+    const T& Nearest(long long index) const {
+        const long long last = static_cast<long long>(size()) - 1;
+        return (*this)[static_cast<std::size_t>(index < 0 ? 0 : index > last ? last : index)];
+    }
+
 private:
     std::shared_ptr<const std::vector<T>> values;
 };

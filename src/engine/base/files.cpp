@@ -47,7 +47,9 @@ const std::error_category& NotAFileCategory() {
     static const class final : public std::error_category {
     public:
         const char* name() const noexcept override { return "files"; }
-        std::string message(int /*code*/) const override { return "it is not a regular file"; }
+        std::string message(int code) const override {
+            return code == 2 ? "it is linked to another name" : "it is not a regular file";
+        }
     } category;
     return category;
 }
@@ -104,6 +106,13 @@ public:
 
     void Sync() const { Check(fsync(descriptor), "write"); }
 
+    /// Refuses a file that has another name too: writing to it would change a file that is not only this one.
+    void RequireOnlyName() const {
+        struct stat status {};
+        Check(fstat(descriptor, &status), "write");
+        if (status.st_nlink > 1) Refuse({2, NotAFileCategory()});
+    }
+
 private:
     std::size_t Check(long result, const std::string& action) const {
         if (result < 0)
@@ -134,6 +143,13 @@ std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
     const OpenFile file(path, O_RDONLY);
     file.RequireAtMost(largest);  // Before reading: a file that is too large is refused without filling the memory.
     return file.ReadAll(largest);
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+    // Never through a link: the line would land in a file that is not this one.
+    const OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+    file.RequireOnlyName();
+    file.Write(content);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {

@@ -18,6 +18,10 @@ std::string ReadFile(const std::filesystem::path& path, std::uintmax_t largest);
 /// Throws `std::system_error` and leaves the old content when it cannot.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Adds `content` at the end of a file, made when it is missing. Throws `std::system_error` when the file cannot be
+/// written, and when it is a link or has another name too, so that nothing outside it is written.
+void AppendToFile(const std::filesystem::path& path, std::string_view content);
+
 /// Whether a name is that of a file that the caller writes.
 using NameTest = std::function<bool(std::string_view name)>;
 

@@ -21,6 +21,13 @@ inline int SaturatingAdd(int left, int right) {
     return TruncateToInt(static_cast<double>(left) + right);
 }
 
+/// A counter, a level or an identifier that the game steps on: at the largest `int` it stays there, so that a number
+/// from a damaged save can never wrap round to one below zero.
+inline int& SaturatingIncrement(int& counter) {
+    counter = SaturatingAdd(counter, 1);
+    return counter;
+}
+
 /// An income: as `SaturatingAdd`, but one below zero adds nothing.
 inline int AddIncome(int held, int income) {
     return income > 0 ? SaturatingAdd(held, income) : held;

@@ -34,6 +34,9 @@
 #define REFLECT_LEVEL(field, least, count) \
     FieldInfo{#field, offsetof(Self, field), &TypeOf<decltype(Self::field)>, false, \
               {least, std::numeric_limits<double>::infinity(), #count}}
+#define REFLECT_INDEX(field, least, table) \
+    FieldInfo{#field, offsetof(Self, field), &TypeOf<decltype(Self::field)>, false, \
+              {least, std::numeric_limits<double>::infinity(), #table, true}}
 
 #define REFLECT_NAME(field) REFLECT_BY_KIND(REFLECT_NAME_, field)
 #define REFLECT_NAME_0(field) field

@@ -29,9 +29,12 @@ enum class TypeKind { Bool, Int, Long, Float, Double, String, Enum, Record, List
 struct FieldRange {
     double least = -std::numeric_limits<double>::infinity();
     double most = std::numeric_limits<double>::infinity();
-    /// A field of the same record that the value never exceeds while that one is above zero, as a level its count of
-    /// levels. Zero leaves the value unbounded.
+    /// What the value never exceeds while it is above zero: a level its count of levels, an index the length of its
+    /// table. Either a field of the same record, or `Type.field` of another component of the same entity; of a list,
+    /// its length counts. Zero, or a count that cannot be found, leaves the value unbounded.
     std::string_view atMost;
+    /// The value stays below `atMost`, as an index into a table does.
+    bool below = false;
 };
 
 struct FieldInfo {
@@ -144,6 +147,9 @@ public:                                                                         
 
 /// Marks a level that runs from `least` up to the field `count` of the same record, or without end while that is 0.
 #define LEVEL_UP_TO(field, least, count) (REFLECT_LEVEL, field, least, count)
+
+/// Marks an index from `least` into the list `table`, named as the count of LEVEL_UP_TO is: it stays below its length.
+#define INDEX_INTO(field, least, table) (REFLECT_INDEX, field, least, table)
 
 namespace reflect {
 

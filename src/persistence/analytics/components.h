@@ -13,7 +13,7 @@ TAG(AnalyticsComponent, Marks::IdentifierMainComponent);
 struct AnalyticsAdsSessionCount {
     int count = 0;
 };
-COMPONENT(AnalyticsAdsSessionCount, Marks::None, count);
+COMPONENT(AnalyticsAdsSessionCount, Marks::None, NOT_NEGATIVE(count));
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 ENUM(LogType, Error, Assert, Warning, Log, Exception);

@@ -455,7 +455,8 @@ private:
         const ComponentType& type = value.Type();
         if (type.IsTag()) return value;
         const ComponentValue defaults(type);
-        KeepValuesInRange(type, value.Record(), entity.Has(type) ? entity.Get(type) : defaults.Record(), faults);
+        KeepValuesInRange(type, value.Record(), entity.Has(type) ? entity.Get(type) : defaults.Record(), faults,
+                          BoundsOn(entity));
         return value;
     }
 

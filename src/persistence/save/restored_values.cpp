@@ -16,11 +16,12 @@ namespace {
 
 class ValueMender {
 public:
-    ValueMender(const ComponentType& type, std::vector<std::string>& faults)
+    ValueMender(const ComponentType& type, std::vector<std::string>& faults, const BoundElsewhere& elsewhere)
         : typeName(type.name),
           amount(type.marks.Has(Marks::Amount | Marks::Currency)),
           currency(type.marks.Has(Marks::Currency)),
-          faults(faults) {}
+          faults(faults),
+          elsewhere(elsewhere) {}
 
     void MendRecord(const TypeInfo& type, void* record, const void* preset, const std::string& path) {
         const auto rangeOf = [&](const FieldInfo& field) {
@@ -37,9 +38,8 @@ public:
         for (const FieldInfo& field : type.fields) {
             if (field.transient || field.range.atMost.empty()) continue;
             FieldRange range = rangeOf(field);
-            const FieldInfo* count = type.FindField(field.range.atMost);
-            const double most = count ? NumberAt(count->type(), FieldOf(record, *count)) : 0;
-            if (most > 0) range.most = std::min(range.most, most);
+            const double count = CountFor(type, record, field.range.atMost);
+            if (count > 0) range.most = std::min(range.most, field.range.below ? count - 1 : count);
             range.most = std::max(range.most, range.least);
             Mend(field.type(), FieldOf(record, field), preset ? FieldOf(preset, field) : nullptr, range,
                  Join(path, field.name));
@@ -51,13 +51,15 @@ private:
         return path.empty() ? std::string(name) : fmt::format("{}.{}", path, name);
     }
 
-    static double NumberAt(const TypeInfo& type, const void* value) {
-        switch (type.kind) {
-            case TypeKind::Int: return *static_cast<const int*>(value);
-            case TypeKind::Float: return *static_cast<const float*>(value);
-            case TypeKind::Double: return *static_cast<const double*>(value);
-            default: return std::numeric_limits<double>::infinity();
+    /// Zero when the bound is not to be found, which leaves the value unbounded.
+    double CountFor(const TypeInfo& type, const void* record, std::string_view name) const {
+        std::optional<double> count;
+        if (const std::size_t dot = name.find('.'); dot != std::string_view::npos) {
+            if (elsewhere) count = elsewhere(name.substr(0, dot), name.substr(dot + 1));
+        } else if (const FieldInfo* field = type.FindField(name)) {
+            count = CountIn(field->type(), FieldOf(record, *field));
         }
+        return count && std::isfinite(*count) ? *count : 0;
     }
 
     static bool Fits(double number, const FieldRange& range) {
@@ -148,11 +150,33 @@ private:
     bool amount;
     bool currency;
     std::vector<std::string>& faults;
+    const BoundElsewhere& elsewhere;
 };
 
 }  // namespace
 
-void KeepValuesInRange(const ComponentType& type, void* record, const void* preset, std::vector<std::string>& faults) {
+std::optional<double> CountIn(const TypeInfo& type, const void* value) {
+    switch (type.kind) {
+        case TypeKind::Int: return *static_cast<const int*>(value);
+        case TypeKind::Float: return *static_cast<const float*>(value);
+        case TypeKind::Double: return *static_cast<const double*>(value);
+        case TypeKind::List:
+        case TypeKind::Map: return static_cast<double>(type.elements.size(value));
+        default: return std::nullopt;
+    }
+}
+
+void KeepValuesInRange(const ComponentType& type, void* record, const void* preset, std::vector<std::string>& faults,
+                       const BoundElsewhere& elsewhere) {
     if (!record) return;
-    ValueMender(type, faults).MendRecord(ComponentTypeRegistry::FieldsOf(type), record, preset, "");
+    ValueMender(type, faults, elsewhere).MendRecord(ComponentTypeRegistry::FieldsOf(type), record, preset, "");
+}
+
+BoundElsewhere BoundsOn(EntityHandle entity) {
+    return [entity](std::string_view typeName, std::string_view fieldName) -> std::optional<double> {
+        const ComponentTypeEntry* entry = ComponentTypeRegistry::FindByName(typeName);
+        if (!entry || entity.IsNull() || !entity.Has(*entry->type)) return std::nullopt;
+        const FieldInfo* field = entry->fields().FindField(fieldName);
+        return field ? CountIn(field->type(), FieldOf(entity.Get(*entry->type), *field)) : std::nullopt;
+    };
 }

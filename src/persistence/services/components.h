@@ -56,7 +56,7 @@ TAG(ReviewAppComponent, Marks::IdentifierMainComponent);
 struct ReviewDayRepeatingState {
     int startDay = 0;
 };
-COMPONENT(ReviewDayRepeatingState, Marks::None, startDay);
+COMPONENT(ReviewDayRepeatingState, Marks::None, NOT_NEGATIVE(startDay));
 
 TAG(ReviewProgressionActivatedState, Marks::None);
 /// The platform could not show its review: the store page opens instead.

@@ -123,7 +123,7 @@ public:
     void Run() override {
         for (auto [day, count] : newDays) {
             for (auto [entity, repeat, state] : waiting) {
-                if (repeat.days > 0 && (count.count - state.startDay) % repeat.days == 0) {
+                if (repeat.days > 0 && (static_cast<long long>(count.count) - state.startDay) % repeat.days == 0) {
                     entity.Set<ReviewAppModalShowEvent>();
                 }
             }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/base/errors.h"
 #include "engine/text/refusal.h"
 #include "platform/local/local_platform.h"
 #include "platform/local/system_clock.h"
@@ -15,12 +16,14 @@
 namespace {
 
 /// Says why the game cannot start or go on, on standard error and in a window, in the player's language. Without a
-/// data folder there are no texts to say it with, and the message stays as it was thrown.
+/// data folder there are no texts to say it with, and the message stays as it was thrown. A fault of the program's
+/// own is told to the player as such; its words, meant for whoever mends it, go to standard error only.
 int Refuse(const std::exception& error, const std::filesystem::path& data, std::string_view language) {
     const std::optional<Phrases> phrases = data.empty() ? std::nullopt : ReadPhrases(data, language);
     const std::string message = Explain(error, phrases);
     std::cerr << "tencities: " << message << '\n';
-    ShowRefusal(message, phrases);
+    const bool told = dynamic_cast<const Refusal*>(&error) || dynamic_cast<const DataError*>(&error);
+    ShowRefusal(told ? message : Explain(Refusal("refusal.ownFault"), phrases), phrases);
     return 1;
 }
 

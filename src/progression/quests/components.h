@@ -4,6 +4,8 @@
 // about the visitors. Quests pay in the project's currency, which buys levels of the project's buffs; when every buff
 // has been bought at the project's level, the project rises a level, and through its stages.
 
+#include <limits>
+
 #include "core/components.h"
 #include "engine/base/containers.h"
 #include "engine/ecs/component.h"
@@ -35,7 +37,8 @@ COMPONENT(SPCurrencyCostComponent, Marks::SharedDataComponent, value);
 struct SPStageComponent {
     int stageNumber = 0;
 };
-COMPONENT(SPStageComponent, Marks::None, stageNumber);
+/// Equal to the number of stages once the project is finished.
+COMPONENT(SPStageComponent, Marks::None, LEVEL_UP_TO(stageNumber, 0, SPStagesComponent.levels));
 
 /// The number of levels of each stage.
 struct SPStagesComponent {
@@ -84,7 +87,7 @@ TAG(QuestCompleteEvent, Marks::EventComponent);
 struct QuestAmountPerSystem {
     int amount = 1;
 };
-COMPONENT(QuestAmountPerSystem, Marks::None, amount);
+COMPONENT(QuestAmountPerSystem, Marks::None, WITHIN(amount, 1, std::numeric_limits<int>::max()));
 
 /// A template for quests; each template is also the rewards source of its quests.
 TAG(QuestComponent, Marks::IdentifierMainComponent | Marks::AutoInitFilter);
@@ -93,14 +96,14 @@ TAG(QuestComponent, Marks::IdentifierMainComponent | Marks::AutoInitFilter);
 struct QuestCounterComponent {
     int amount = 0;
 };
-COMPONENT(QuestCounterComponent, Marks::None, amount);
+COMPONENT(QuestCounterComponent, Marks::None, NOT_NEGATIVE(amount));
 
 /// The template is the current quest. It waits for collection once `progress` reaches `target`.
 struct QuestInProgressStateComponent {
     int progress = 0;
     int target = 0;
 };
-COMPONENT(QuestInProgressStateComponent, Marks::None, progress, target);
+COMPONENT(QuestInProgressStateComponent, Marks::None, NOT_NEGATIVE(progress), NOT_NEGATIVE(target));
 
 /// The kinds used in the current line.
 struct QuestLineComponent {
@@ -113,7 +116,7 @@ struct QuestLineLengthComponent {
     int currentLength = 0;
     int length = 0;
 };
-COMPONENT(QuestLineLengthComponent, Marks::None, currentLength, length);
+COMPONENT(QuestLineLengthComponent, Marks::None, LEVEL_UP_TO(currentLength, 0, length), NOT_NEGATIVE(length));
 
 /// Taps for a visitor quest; for a main quest the step of the factory's level.
 struct QuestTargetComponent {

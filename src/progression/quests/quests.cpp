@@ -4,6 +4,7 @@
 
 #include "core/catalog.h"
 #include "economy/trading/family.h"
+#include "engine/base/integers.h"
 #include "engine/base/random.h"
 #include "engine/data/assets.h"
 #include "entities/operations.h"
@@ -101,7 +102,7 @@ public:
             }
             const EntityHandle quest = unused[random->Range(0, static_cast<int>(unused.size()))];
             used.line = used.line | quest.Get<QuestTypeComponent>().type;
-            ++length.currentLength;
+            SaturatingIncrement(length.currentLength);
             quest.Set(QuestInProgressStateComponent{.progress = 0, .target = quest.Get<QuestTargetComponent>().number});
         }
     }
@@ -127,18 +128,21 @@ class CreateMainQuestHandler final : public IRunSystem {
 public:
     void Run() override {
         for (auto [line, used, length] : requests) {
-            ++length.currentLength;
+            SaturatingIncrement(length.currentLength);
             used.line = used.line | QuestType::Main;
             for (auto [quest, perCity, counter, step] : templates) {
-                const int city = counter.amount / perCity.amount;
+                const int per = std::max(perCity.amount, 1);
+                const int city = counter.amount / per;
+                // Past the last city the line has nothing more to ask for.
+                if (city < 0 || city >= tradingCityCount) continue;
                 auto& state = quest.Set(QuestInProgressStateComponent{
-                    .progress = 0, .target = step.number * (counter.amount % perCity.amount + 1)});
+                    .progress = 0, .target = TruncateToInt(double(step.number) * (counter.amount % per + 1))});
                 const auto type = static_cast<TradingCityType>(1 << city);
                 quest.Set(TradingCityTypeComponent{type});
-                ++counter.amount;
+                SaturatingIncrement(counter.amount);
                 const EntityHandle factory = FindFactory(type);
                 if (factory.IsNull()) continue;  // It runs at 0 until that factory is bought.
-                state.progress = factory.Get<LevelComponent>().levelIndex + 1;
+                state.progress = factory.Get<LevelComponent>().Number();
                 quest.Set(EntityRefComponent{factory});
                 Complete(quest, state);
                 break;
@@ -166,7 +170,7 @@ public:
         for (auto [factory, city, level] : raised) {
             for (auto [quest, state, questCity] : quests) {
                 if (questCity.type != city.type) continue;
-                state.progress = level.levelIndex + 1;
+                state.progress = level.Number();
                 Complete(quest, state);
             }
         }

@@ -9,6 +9,7 @@
 #include "core/lifecycle/components.h"
 #include "economy/citybuilder/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/integers.h"
 #include "engine/data/assets.h"
 #include "engine/scene/scene.h"
 #include "entities/operations.h"
@@ -45,10 +46,11 @@ public:
     void Run() override {
         for (auto [project, level, stage, stages] : requests) {
             if (project.Has<SPCompleteState>()) continue;
-            ++level.levelIndex;
+            SaturatingIncrement(level.levelIndex);
             project.Remove<SPReadyToUpgradeState>();
             if (level.levelIndex >= level.maxLevel) {
-                ++stage.stageNumber;
+                stage.stageNumber = std::max(stage.stageNumber, -1);
+                SaturatingIncrement(stage.stageNumber);
                 project.Set<SPStageChangedEvent>();
                 if (stage.stageNumber >= static_cast<int>(stages.levels.size())) {
                     project.Set<SPCompleteState>();
@@ -94,7 +96,7 @@ public:
             if (buff.Has<SPBuffUpgradedState>() || wallet.amount < cost.value) continue;
             wallet.amount -= cost.value;
             global.Set<SPCurrencyChangedEvent>();
-            ++level.levelIndex;
+            SaturatingIncrement(level.levelIndex);
             buff.Set<SPBuffUpgradedState>();
             buff.Set<LevelUpEvent>();
         }

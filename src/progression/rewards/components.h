@@ -154,7 +154,7 @@ struct DropPoolComponent {
     std::vector<int> pool;
     int currentIndex = 0;
 };
-COMPONENT(DropPoolComponent, Marks::None, pool, currentIndex);
+COMPONENT(DropPoolComponent, Marks::None, pool, LEVEL_UP_TO(currentIndex, 0, pool));
 
 /// Makes the owner's next rewards. They are pending until `RewardsReceiveEvent`, which may come in the same pass.
 TAG(DropEvent, Marks::EventComponent);

@@ -248,7 +248,7 @@ struct TutorialStepIndexComponent {
     /// The step in progress.
     int index = 0;
 };
-COMPONENT(TutorialStepIndexComponent, Marks::None, tag, index);
+COMPONENT(TutorialStepIndexComponent, Marks::None, tag, NOT_NEGATIVE(index));
 
 struct TutorialStepsContainer {
     SharedList<const EntityPreset*> steps;

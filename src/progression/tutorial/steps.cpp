@@ -8,6 +8,7 @@
 #include "core/components.h"
 #include "core/helpers/data_faults.h"
 #include "economy/trading/components.h"
+#include "engine/base/integers.h"
 #include "engine/data/assets.h"
 #include "engine/time/frame_time.h"
 #include "entities/components.h"
@@ -128,7 +129,7 @@ public:
         for (auto [step, stepTag] : completed) {
             for (auto [tutorial, position, tag] : tutorials) {
                 if (tag.value != stepTag.value) continue;
-                ++position.index;
+                SaturatingIncrement(position.index);
                 tutorial.Set<TutorialStartStepEvent>();
                 break;
             }

@@ -3,6 +3,7 @@
 
 #include "core/catalog.h"
 #include "core/helpers/object_pool.h"
+#include "engine/base/integers.h"
 #include "engine/paths/spline.h"
 #include "engine/time/frame_time.h"
 #include "entities/operations.h"
@@ -109,7 +110,9 @@ public:
                 car.Set(SplineComponent{way->spline});
                 PlaceVisitor(car, *way->spline, 0);
             }
-            car.Set(IdComponent{Manager().Get<CollectorManagerComponent>().lastId++});
+            int& lastId = Manager().Get<CollectorManagerComponent>().lastId;
+            car.Set(IdComponent{lastId});
+            SaturatingIncrement(lastId);
             car.Set<MovementState>();
             car.Set<CollectorInState>();
         }

@@ -60,7 +60,7 @@ struct CollectorManagerComponent {
 };
 COMPONENT(CollectorManagerComponent,
           Marks::SharedDataComponent | Marks::IdentifierMainComponent | Marks::AutoInitFilter, frequencyTime, timer,
-          lastId);
+          NOT_NEGATIVE(lastId));
 
 struct CollectorCityPath {
     TradingCityType type = TradingCityType::None;

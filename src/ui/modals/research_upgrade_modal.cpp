@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "core/catalog.h"
 #include "core/helpers/idle_number.h"
 #include "economy/modifiers/components.h"
 #include "economy/research/components.h"
 #include "economy/trading/components.h"
+#include "engine/base/integers.h"
 #include "engine/ecs/system.h"
 #include "engine/text/format.h"
 #include "ui/framework/modal_view.h"
@@ -16,14 +19,15 @@ class ResearchUpgradeModal final : public ModalView {
     void Show() override {
         ModalView::Show();
         const EntityHandle tradingCityEntity = entity.Get<TradingCityRefComponent>().tradingCityEntity;
-        const int level = entity.Get<ResearchCargoComponent>().currentLevel;
+        // Opened after a level-up, so at level 1 or more; the tables' ends stand for what lies beyond them.
+        const int level = std::max(entity.Get<ResearchCargoComponent>().currentLevel, 1);
         const auto& boosts = entity.Get<ResearchBoostLevelsComponent>().boostLevels;
         const double price = tradingCityEntity.Get<CargoCostComponent>().CurrentValue;
-        descriptionText.text =
-            Format(LocalizeString(descriptionString), tradingCityEntity.Get<CargoNameComponent>().Name(), level + 1);
+        descriptionText.text = Format(LocalizeString(descriptionString),
+                                      tradingCityEntity.Get<CargoNameComponent>().Name(), SaturatingAdd(level, 1));
         cargoIcon.sprite = tradingCityEntity.Get<CargoIconComponent>().icon;
         currentCargoCostText.text = PriceText(price);
-        prevCargoCostText.text = PriceText(price * boosts[level - 1] / boosts[level]);
+        prevCargoCostText.text = PriceText(price * boosts.Nearest(level - 1LL) / boosts.Nearest(level));
     }
 
 private:

@@ -38,11 +38,11 @@ class ResearchCargoView final : public EntityView {
         const auto& costs = entity.Get<ResearchCostLevelsComponent>();
         const auto& boosts = entity.Get<ResearchBoostLevelsComponent>().boostLevels;
         // A save may come from a game with longer tables than this one's.
-        const float boost = boosts[std::min<std::size_t>(track.currentLevel, boosts.size() - 1)];
-        levelText.text = std::to_string(track.currentLevel + 1);
+        const float boost = boosts.Nearest(track.currentLevel);
+        levelText.text = std::to_string(SaturatingAdd(track.currentLevel, 1));
         boostText.text = "+" + ToIdleNumber(RoundToInt((boost - 1) * 100)) + "%";
         progressText.text = Format("{0}/{1}", track.currentSubLevel, track.subLevelsCount);
-        progressFill.SetFillAmount(static_cast<double>(track.currentSubLevel) / track.subLevelsCount);
+        progressFill.SetFillAmount(static_cast<double>(track.currentSubLevel) / std::max(track.subLevelsCount, 1));
         if (costs.HasLevelAfter(track)) {
             upgradeButton.text.text = Format(costString, ToIdleNumber(costs.SubLevelPrice(track)));
         }

@@ -77,7 +77,7 @@ class SpecialProjectScreen final : public ScreenView {
         progressText.text = Format("{0}/{1}", level.levelIndex, level.maxLevel);
         titleText.text = entity.Get<NameComponent>().Name();
         // A finished project stays on its last stage.
-        const int stage = std::min(entity.Get<SPStageComponent>().stageNumber + 1,
+        const int stage = std::min(SaturatingAdd(entity.Get<SPStageComponent>().stageNumber, 1),
                                    static_cast<int>(entity.Get<SPStagesComponent>().levels.size()));
         stageNumberText.text = Format("{0} {1}", LocalizeString(stageString), stage);
         iconImage.sprite = entity.Get<IconComponent>().icon;

@@ -17,7 +17,7 @@ TAG(DailyPackComponent, Marks::IdentifierMainComponent);
 struct DailyPackIndexComponent {
     int index = 0;
 };
-COMPONENT(DailyPackIndexComponent, Marks::None, index);
+COMPONENT(DailyPackIndexComponent, Marks::None, NOT_NEGATIVE(index));
 
 /// The product that is offered during the pack with the same `IndexComponent`.
 TAG(DailyPackPurchaseComponent, Marks::None);
@@ -35,7 +35,7 @@ TAG(RouletteComponent, Marks::IdentifierMainComponent);
 struct SpinCountComponent {
     int count = 0;
 };
-COMPONENT(SpinCountComponent, Marks::None, count);
+COMPONENT(SpinCountComponent, Marks::None, NOT_NEGATIVE(count));
 
 /// The most spins that can be stored.
 struct SpinTotalComponent {
