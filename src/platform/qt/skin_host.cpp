@@ -418,6 +418,15 @@ QVariantList SkinHost::textAreas(QQuickItem* item) const {
     return areas;
 }
 
+QVariantList SkinHost::textAreasBeside(const QString& path) const {
+    QVariantList areas;
+    const SceneObject* object = engine.scene.Root().Find(path.toStdString());
+    const ControlItem* item = object && IsVisible(*object) ? FindPressable(*object) : nullptr;
+    if (!item || !item->IsLive() || !IsDrawn(*item)) return areas;
+    for (const auto& [label, area] : TextsAround(*item)) areas.append(item->mapRectToItem(&stage, area));
+    return areas;
+}
+
 void SkinHost::Sync() {
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     std::erase(items, nullptr);

@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE QVariant mapPointOf(const QString& path) const;
     /// Where the texts of the item's skin are drawn, in the item's units: what its effects keep out of.
     Q_INVOKABLE QVariantList textAreas(QQuickItem* item) const;
+    /// Where on the stage the texts of the skin that draws the button at that scene path stand: what a mark beside
+    /// the button keeps off. Empty while the button is not drawn.
+    Q_INVOKABLE QVariantList textAreasBeside(const QString& path) const;
 
     /// Once a frame. Loads the skins that are due, and rethrows whatever a tap has thrown since the last call.
     void Sync();

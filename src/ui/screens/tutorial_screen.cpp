@@ -167,9 +167,9 @@ Button* FindShownButton(SceneObject& object, std::string_view name) {
 /// the skins to lay the panels out by. The pointers in turn keep off the task box, whose path they are given.
 ///
 /// A screen or a dialog that is open lies over the layers below its own, and over much of the map. While the step
-/// points only at shown controls that lie under it, the pointer `clearWay` shows the way out first: the open view's
-/// close button, or a dialog's backdrop. It is the first of the pointers, so that the skin shows it only while no other
-/// can be reached.
+/// points only at shown controls that lie under it, the pointer `clearWay` is shown, and points at the open view's
+/// close button when it has one. It is the first of the pointers: while it is shown, the skin shows it alone, so that
+/// no pointer or ring stands for what lies behind the view.
 class TutorialScreen final : public ScreenView {
     BEHAVIOUR(TutorialScreen, ScreenView, tutorialMessageBoxView, tutorialTaskBoxView);
 
@@ -251,6 +251,7 @@ private:
     void ClearTheWay(bool stepRuns) {
         const EntityView* top = stepRuns ? InterfaceOf(*this).TopView() : nullptr;
         Button* way = nullptr;
+        bool blocked = false;
         if (top) {
             bool pointed = false;
             bool reached = false;
@@ -264,14 +265,16 @@ private:
                 pointed = true;
                 reached = reached || !LiesUnder(*target, *top);
             }
-            if (pointed && !reached) {
-                way = FindShownButton(top->object, "closeButton");
-                if (!way) way = FindShownButton(top->object, "backdrop");
-            }
+            // The way out is the view's close button. Not its backdrop: a pointer there would stand for the map or
+            // the menu behind the view, and a dialog without a close button is left by an answer of its own.
+            blocked = pointed && !reached;
+            if (blocked) way = FindShownButton(top->object, "closeButton");
         }
         const std::string path = way ? way->object.Path() : std::string();
         if (clearWayAim.text != path) clearWayAim.text = path;
-        if (IsVisible(clearWay) != (way != nullptr)) SetShow(clearWayGroup, way != nullptr, false);
+        // Shown while the view hides what the step points at, with or without a way to point at: the skin then
+        // shows no pointer behind the view.
+        if (IsVisible(clearWay) != blocked) SetShow(clearWayGroup, blocked, false);
     }
 
     int defaultSortingOrder = 0;

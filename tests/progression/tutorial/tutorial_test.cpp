@@ -189,6 +189,32 @@ run 0.5)");
     EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
 }
 
+/// A dialog without a close button over a step that points at the map: the step's pointers give way, and none points
+/// at the dialog's backdrop, which would stand for the map behind it.
+TEST_F(TutorialTest, ADialogWithoutACloseButtonOverAStepGetsNoPointerAtTheMap) {
+    Script(R"(tap TutorialScreen/messageBox/actionButton
+run 1.5
+tap WorldLabels/Factory1/lockState/buyButton
+run 0.5
+tap BuyFactoryModal/buyButton
+run 0.5
+set TutorialComponent TutorialStepIndexComponent {"tag":"upgradeMore"}
+run 11 0.25
+kill
+start
+run 0.5)");
+    ASSERT_EQ(StepTag(), "upgradeMore");
+    ASSERT_EQ(Script("state TutorialScreen/pointers/openCity"), "enabled");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
+    // Over the whole screen, without a close button.
+    Script("key back\nrun 0.5");
+    ASSERT_EQ(Script("state ExitModal"), "shown");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "shown");
+    EXPECT_EQ(Script("text TutorialScreen/pointers/clearWay/aim"), "");
+    Script("tap ExitModal/stayButton\nrun 0.5");
+    EXPECT_EQ(Script("state TutorialScreen/pointers/clearWay"), "hidden");
+}
+
 /// The player cannot tap what is out of view: a pointer's button on the map is brought back into it, unless the
 /// player has moved the camera away themselves.
 TEST_F(TutorialTest, APointerBringsItsButtonOnTheMapIntoViewUnlessThePlayerMovedAway) {

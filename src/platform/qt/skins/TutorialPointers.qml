@@ -4,13 +4,18 @@ import "kit"
 // A pointer beside the real control that the step names, while a tap there would reach it. Of several, the one listed
 // last is shown: the pointers stand in the order in which a player comes to their controls. They take no taps: those
 // go to the controls beneath. The root's text is the path of the task box, whose words no arrow may cover: an arrow
-// takes the first side of its control where it stays on the screen and off the box. A control on the map beyond the
-// screen has a mark of its own at the edge, turned towards it, while no other pointer is found: a dim round badge with
-// chevrons, which no one takes for the arrow at a control, kept off the buttons at the sides.
+// takes the first side of its control where it stays on the screen, off the box and off the texts of the control's
+// own skin. A control on the map beyond the screen has a mark of its own at the edge, turned towards it, while no
+// other pointer is found: a dim round badge with chevrons, which no one takes for the arrow at a control, kept off the
+// buttons at the sides.
 Group {
     id: root
 
     readonly property int lead: {
+        // While the first is shown, what the others point at lies behind an open view: it alone leads, out of the
+        // view, or none does where the view is left by an answer of its own.
+        const way = pointers.itemAt(0)
+        if (way && way.shown) return way.found ? 0 : -1
         let last = -1
         let beyond = -1
         for (let index = 0; index < pointers.count; ++index) {
@@ -30,6 +35,8 @@ Group {
 
         property rect place: Qt.rect(0, 0, 0, 0)
         property rect panel: Qt.rect(0, 0, 0, 0)
+        // The texts of the control's own skin, such as a dialog's title beside its close button.
+        property var texts: []
         // Where on the map the control stands, while it is shown there.
         property var away: undefined
         readonly property bool found: shown && place.width > 0
@@ -45,8 +52,13 @@ Group {
         readonly property string liked: (middle.x > root.width * 0.62 && place.width < root.width / 2) || wide ? "left"
                                         : place.y < Theme.topBar + 90 ? "below" : "above"
         readonly property string side: {
-            for (const candidate of [liked, "above", "left", "right", "below"]) {
-                if (fits(reach(candidate))) return candidate
+            const candidates = [liked, "above", "left", "right", "below"]
+            for (const candidate of candidates) {
+                if (fits(reach(candidate)) && readable(reach(candidate))) return candidate
+            }
+            // Over the task box rather than over the words beside the control, which say what it does.
+            for (const candidate of candidates) {
+                if (onScreen(reach(candidate)) && readable(reach(candidate))) return candidate
             }
             return liked
         }
@@ -62,15 +74,22 @@ Group {
             default: return Qt.rect(middle.x - size / 2, place.y - 2 - reachLength, size, reachLength)
             }
         }
+        function apart(spot, area) {
+            return area.width === 0 || spot.x >= area.x + area.width || spot.x + spot.width <= area.x ||
+                   spot.y >= area.y + area.height || spot.y + spot.height <= area.y
+        }
+        function onScreen(spot) {
+            return spot.x >= 0 && spot.y >= 0 && spot.x + spot.width <= root.width && spot.y + spot.height <= root.height
+        }
         function fits(spot) {
-            const onScreen = spot.x >= 0 && spot.y >= 0 && spot.x + spot.width <= root.width &&
-                             spot.y + spot.height <= root.height
-            const clear = panel.width === 0 || spot.x >= panel.x + panel.width || spot.x + spot.width <= panel.x ||
-                          spot.y >= panel.y + panel.height || spot.y + spot.height <= panel.y
-            return onScreen && clear
+            return onScreen(spot) && apart(spot, panel)
+        }
+        function readable(spot) {
+            return texts.every(text => apart(spot, text))
         }
         function look() {
             place = Host.placeOf(aim.text)
+            texts = place.width > 0 ? Host.textAreasBeside(aim.text) : []
             panel = root.text ? Host.areaOf(root.text) : Qt.rect(0, 0, 0, 0)
             away = place.width > 0 ? undefined : Host.mapPointOf(aim.text)
         }
